@@ -1,0 +1,96 @@
+// The noun knowledge of the drill: the noun list and its file format, the UTF-8
+// character operations the format is defined with, and the plural rules.
+// Text is UTF-8 bytes throughout and is never converted. Nothing here uses Qt.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One entry of the noun list.
+struct TNoun {
+    std::string Singular; // trimmed noun field, at most 30 characters, may be empty
+    char Kind = 0;        // kind code: the first byte of character 31
+};
+
+using TNouns = std::vector<TNoun>;
+using TNounsDone = std::vector<bool>; // one asked-flag per noun of a TNouns
+
+// Raised when the noun list cannot be opened, read or fully loaded.
+class ENounsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// ---- UTF-8 characters -------------------------------------------------------
+// A character is one UTF-8 sequence decided by its first byte and the
+// continuation bytes that follow; a byte that starts no complete sequence is a
+// character by itself. Character positions are counted from 1.
+
+// Byte length (1 to 4) of the character that starts at byte offset iByte.
+std::size_t UTF8CharBytes(std::string_view s, std::size_t iByte);
+// Number of characters of s.
+std::int32_t UTF8Length(std::string_view s);
+// Up to iCount characters of s from character position iStart (1-based).
+std::string_view UTF8Copy(std::string_view s, std::int32_t iStart, std::int32_t iCount);
+// The last iCount characters of s; empty when s has fewer characters than that.
+std::string_view UTF8Right(std::string_view s, std::int32_t iCount);
+// s without the blank and invisible characters at both ends: bytes 00-1F, 20
+// and 7F, and U+0080-U+009F, U+00A0, U+2007, U+200E, U+200F, U+2026, U+FEFF in
+// their shortest form. A malformed byte stops the trim.
+std::string_view UTF8Trim(std::string_view s);
+// Whether s is well-formed UTF-8 (shortest forms, no surrogates, up to U+10FFFF).
+bool UTF8Valid(std::string_view s);
+
+// ---- The noun list ----------------------------------------------------------
+
+inline constexpr const char* sNounsFileName = "plurinoms.txt";
+inline constexpr std::int32_t iNounFieldChars = 30; // the kind code is character 31
+
+// Calls onLine for every line of a noun list that is neither empty nor a
+// comment, with its 1-based line number. LF, CR and CR LF end a line; the first
+// Ctrl-Z (1A) ends the data.
+void ScanNounLines(std::string_view sData,
+                   const std::function<void(std::int32_t iLine, std::string_view sLine)>& onLine);
+
+// Reads one noun line into noun. Returns false, leaving noun untouched, when the
+// line has fewer than 31 characters and so carries no kind code.
+bool ParseNounLine(std::string_view sLine, TNoun& noun);
+
+// Loads a noun list from bytes in memory. The outputs are set empty and zero
+// first. Lines without a kind code are left out; once the whole data has been
+// read, an ENounsError names them (sFileName and their line numbers), and the
+// outputs keep every well-formed noun.
+void ParseNouns(std::string_view sData, const std::string& sFileName, TNouns& aNouns,
+                std::int32_t& iNouns, std::int32_t& iNonRegular);
+
+// Loads plurinoms.txt from the current directory. The outputs are set empty and
+// zero first; on an ENounsError they hold the nouns read before the failure,
+// with counts that agree. A missing file gives "File not found".
+void ReadNouns(TNouns& aNouns, std::int32_t& iNouns, std::int32_t& iNonRegular);
+
+// Files larger than this are refused rather than read into memory.
+inline constexpr std::size_t iMaxFileBytes = std::size_t{256} << 20;
+
+// Reads a whole file into sData (emptied first); raises ENounsError with a plain
+// English message ("File not found", "Access denied", "File too large", ...) when
+// it cannot. On a read error sData keeps the bytes read before it.
+void ReadFileBytes(const std::string& sFileName, std::string& sData,
+                   std::size_t iMaxBytes = iMaxFileBytes);
+
+// ---- Plural rules -------------------------------------------------------------
+
+// The noun up to the first space that is directly followed by "(".
+std::string_view BareWord(std::string_view sSingular);
+
+// Whether Kind names one of the plural rules ("-", "N", "I", "i", "R", "L", "l").
+bool KindHasRule(char cKind);
+
+// The plural of noun and its second accepted plural, both emptied first. The
+// plural is empty when the rule of its kind code yields none; the second plural
+// equals the plural unless the kind code accepts the noun with "s" as well.
+void GetPlural(const TNoun& noun, std::string& sPlural, std::string& sPlural2);

@@ -8,7 +8,9 @@
 
 namespace {
 
-bool IsContinuation(unsigned char c) { return c >= 0x80 && c <= 0xBF; }
+bool IsContinuation(unsigned char c) {
+    return c >= 0x80 && c <= 0xBF;
+}
 
 // ---- Trim set -----------------------------------------------------------------
 
@@ -68,17 +70,18 @@ constexpr std::array<std::string_view, 2> AuPluralS = {"landau", "sarrau"};
 constexpr std::array<std::string_view, 5> EuPluralS = {"bleu", "pneu", "émeu", "enfeu",
                                                        "lieu (poisson)"};
 
-constexpr std::array<std::string_view, 8> OuPluralX = {"bijou", "caillou", "chou",   "genou",
-                                                       "hibou", "joujou",  "pou",    "ripou"};
+constexpr std::array<std::string_view, 8> OuPluralX = {"bijou", "caillou", "chou", "genou",
+                                                       "hibou", "joujou",  "pou",  "ripou"};
 
 constexpr std::array<std::string_view, 17> AlPluralS = {
-    "aval",  "bal",    "cal",     "carnaval",        "chacal",           "cérémonial",
-    "festival", "pal", "régal",   "serval",          "étal",             "val",
-    "récital", "final (musique)", "choral (musique)", "idéal",          "chenal"};
+    "aval",       "bal",      "cal",     "carnaval",        "chacal",
+    "cérémonial", "festival", "pal",     "régal",           "serval",
+    "étal",       "val",      "récital", "final (musique)", "choral (musique)",
+    "idéal",      "chenal"};
 
 constexpr std::array<std::string_view, 10> AilPluralAux = {
-    "bail", "corail", "émail", "fermail", "gemmail", "soupirail", "travail", "vantail", "ventail",
-    "vitrail"};
+    "bail",      "corail",  "émail",   "fermail", "gemmail",
+    "soupirail", "travail", "vantail", "ventail", "vitrail"};
 
 constexpr std::array<std::string_view, 6> ProperPluralS = {
     "Amérique (nord et sud)", "Bourbon (famille)",           "César (famille)",
@@ -331,8 +334,10 @@ void ReadFileBytes(const std::string& sFileName, std::string& sData, std::size_t
     std::array<char, 65536> aBuffer;
     for (;;) {
         const std::size_t iRead = std::fread(aBuffer.data(), 1, aBuffer.size(), file.get());
-        if (sData.size() + iRead > iMaxBytes)
+        if (iRead > iMaxBytes - sData.size()) {
+            sData.append(aBuffer.data(), iMaxBytes - sData.size());
             throw ENounsError("File too large");
+        }
         sData.append(aBuffer.data(), iRead);
         if (iRead < aBuffer.size()) {
             if (std::ferror(file.get()))
@@ -343,24 +348,29 @@ void ReadFileBytes(const std::string& sFileName, std::string& sData, std::size_t
 }
 
 void ReadNouns(TNouns& aNouns, std::int32_t& iNouns, std::int32_t& iNonRegular) {
+    ReadNounsFile(sNounsFileName, aNouns, iNouns, iNonRegular);
+}
+
+void ReadNounsFile(const std::string& sFileName, TNouns& aNouns, std::int32_t& iNouns,
+                   std::int32_t& iNonRegular, std::size_t iMaxBytes) {
     aNouns.clear();
     iNouns = 0;
     iNonRegular = 0;
     std::string sData;
     try {
-        ReadFileBytes(sNounsFileName, sData);
+        ReadFileBytes(sFileName, sData, iMaxBytes);
     } catch (const ENounsError&) {
         // Keep the lines that were read whole before the failure; the read error
         // is the one to report, whatever else those lines hold.
         const std::size_t iLastEnd = sData.find_last_of("\r\n");
         sData.resize(iLastEnd == std::string::npos ? 0 : iLastEnd + 1);
         try {
-            ParseNouns(sData, sNounsFileName, aNouns, iNouns, iNonRegular);
+            ParseNouns(sData, sFileName, aNouns, iNouns, iNonRegular);
         } catch (const ENounsError&) {
         }
         throw;
     }
-    ParseNouns(sData, sNounsFileName, aNouns, iNouns, iNonRegular);
+    ParseNouns(sData, sFileName, aNouns, iNouns, iNonRegular);
 }
 
 // ---- Plural rules ---------------------------------------------------------------------

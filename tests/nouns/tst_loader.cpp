@@ -1,0 +1,315 @@
+// Loading the noun list: from bytes in memory and through the real file in a
+// temporary current directory.
+#include "fixtures.h"
+
+#include <QFile>
+
+namespace {
+
+struct TLoad {
+    TNouns aNouns;
+    std::int32_t iNouns = -1;
+    std::int32_t iNonRegular = -1;
+    QString sError; // empty when the load raised nothing
+};
+
+TLoad Parse(const std::string& sData) {
+    TLoad load;
+    try {
+        ParseNouns(sData, "plurinoms.txt", load.aNouns, load.iNouns, load.iNonRegular);
+    } catch (const ENounsError& e) {
+        load.sError = QString::fromUtf8(e.what());
+    }
+    return load;
+}
+
+TLoad Read() {
+    TLoad load;
+    try {
+        ReadNouns(load.aNouns, load.iNouns, load.iNonRegular);
+    } catch (const ENounsError& e) {
+        load.sError = QString::fromUtf8(e.what());
+    }
+    return load;
+}
+
+// The list as "singular|kind" lines, with the kind as two hex digits, so that a
+// comparison failure shows every byte.
+QStringList Describe(const TNouns& aNouns) {
+    QStringList a;
+    for (const TNoun& noun : aNouns)
+        a << QString::fromLatin1(QByteArray::fromStdString(noun.Singular).toPercentEncoding()) +
+                 "|" + QString::number(static_cast<unsigned char>(noun.Kind), 16);
+    return a;
+}
+
+void VerifyCounts(const TLoad& load) {
+    QCOMPARE(load.iNouns, std::int32_t(load.aNouns.size()));
+    std::int32_t iNonRegular = 0;
+    for (const TNoun& noun : load.aNouns)
+        iNonRegular += noun.Kind != '-';
+    QCOMPARE(load.iNonRegular, iNonRegular);
+}
+
+const std::string sCheval = NounLine("cheval", 'L');
+const std::string sMaison = NounLine("maison", '-');
+const std::string sCiel = NounLine("ciel (paradis)", 'i', " free text after the code");
+
+} // namespace
+
+class TestLoader : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lines_data();
+    void lines();
+    void fields_data();
+    void fields();
+    void shortLines_data();
+    void shortLines();
+    void sameListFromEveryLineEnd();
+    void readsTheFile();
+    void missingFile();
+    void unreadableFile();
+    void directory();
+    void failureKeepsWholeLinesRead_data();
+    void failureKeepsWholeLinesRead();
+    void outputsAreReplaced();
+};
+
+// Which lines become nouns.
+void TestLoader::lines_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QStringList>("nouns");
+    const auto B = Bytes;
+    QTest::newRow("empty file") << B("") << QStringList();
+    QTest::newRow("only comments and empty lines")
+        << B("# a comment\n\n#" + sCheval + "\r\n\r\n") << QStringList();
+    QTest::newRow("LF") << B(sCheval + "\n" + sMaison + "\n")
+                        << QStringList{"cheval|4c", "maison|2d"};
+    QTest::newRow("last line without line end")
+        << B(sCheval + "\n" + sMaison) << QStringList{"cheval|4c", "maison|2d"};
+    QTest::newRow("blank lines between")
+        << B(sCheval + "\n\n\r\n\r" + sMaison) << QStringList{"cheval|4c", "maison|2d"};
+    QTest::newRow("Ctrl-Z inside a line ends the file")
+        << B(sCheval + "\n" + sMaison.substr(0, 31) +
+             "\x1A"
+             "tail\n" +
+             sCiel)
+        << QStringList{"cheval|4c", "maison|2d"};
+    QTest::newRow("Ctrl-Z first") << B("\x1A" + sCheval) << QStringList();
+    QTest::newRow("hash only as the first byte")
+        << B(NounLine(" #chat", '-') + "\n" + "#" + sCheval) << QStringList{"%23chat|2d"};
+    QTest::newRow("CR LF counts as one line end, LF CR as two")
+        << B(sCheval + "\n\r" + sMaison + "\r\n") << QStringList{"cheval|4c", "maison|2d"};
+    QTest::newRow("duplicates and unknown codes load unchanged")
+        << B(sCheval + "\n" + sCheval + "\n" + NounLine("chat", 'x'))
+        << QStringList{"cheval|4c", "cheval|4c", "chat|78"};
+}
+
+void TestLoader::lines() {
+    QFETCH(QByteArray, data);
+    QFETCH(QStringList, nouns);
+    const TLoad load = Parse(data.toStdString());
+    QCOMPARE(load.sError, QString());
+    QCOMPARE(Describe(load.aNouns), nouns);
+    VerifyCounts(load);
+}
+
+// How one noun line is cut into its fields.
+void TestLoader::fields_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("singular");
+    QTest::addColumn<char>("kind");
+    const auto B = Bytes;
+    QTest::newRow("regular") << B(sMaison) << B("maison") << '-';
+    QTest::newRow("note and free text") << B(sCiel) << B("ciel (paradis)") << 'i';
+    QTest::newRow("accented noun: code is byte 32")
+        << B("\xC3\xA9mail" + std::string(25, ' ') + "L") << B("\xC3\xA9mail") << 'L';
+    QTest::newRow("ligature") << B(NounLine("\xC5\x93uf", '-')) << B("\xC5\x93uf") << '-';
+    QTest::newRow("all-blank noun field") << B(std::string(30, ' ') + "-") << B("") << '-';
+    QTest::newRow("tabs as padding move the code")
+        << B("chat\t\t\t" + std::string(23, ' ') + "-") << B("chat") << '-';
+    QTest::newRow("tabs at the end of the field are trimmed")
+        << B("chat" + std::string(23, ' ') + "\t\t\tR") << B("chat") << 'R';
+    QTest::newRow("noun longer than 30 characters")
+        << B("abcdefghijklmnopqrstuvwxyzabcdEFG") << B("abcdefghijklmnopqrstuvwxyzabcd") << 'E';
+    QTest::newRow("multi-byte character 31: its first byte")
+        << B(NounLine("chat", '\xC3') + "\xA9") << B("chat") << '\xC3';
+    QTest::newRow("byte-order mark is the first character") << B("\xEF\xBB\xBF"
+                                                                 "cheval" +
+                                                                 std::string(23, ' ') + "L")
+                                                            << B("cheval") << 'L';
+    QTest::newRow("byte-order mark before a hash is no comment")
+        << B("\xEF\xBB\xBF#" + std::string(28, ' ') + "-") << B("#") << '-';
+    QTest::newRow("Latin-1 bytes count one each")
+        << B("\xE9mail" + std::string(25, ' ') + "L") << B("\xE9mail") << 'L';
+    QTest::newRow("line of spaces") << B(std::string(40, ' ')) << B("") << ' ';
+    QTest::newRow("NUL in the field") << B(std::string("a\0b", 3) + std::string(27, ' ') + "-")
+                                      << B(std::string("a\0b", 3)) << '-';
+}
+
+void TestLoader::fields() {
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, singular);
+    QFETCH(char, kind);
+    const TLoad load = Parse(line.toStdString() + "\n");
+    QCOMPARE(load.sError, QString());
+    QCOMPARE(load.aNouns.size(), std::size_t(1));
+    QCOMPARE(Bytes(load.aNouns[0].Singular), singular);
+    QCOMPARE(load.aNouns[0].Kind, kind);
+    VerifyCounts(load);
+}
+
+// Lines of fewer than 31 characters are left out and named in one error raised
+// after the whole list has been read.
+void TestLoader::shortLines_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QStringList>("nouns");
+    QTest::addColumn<QString>("error");
+    const auto B = Bytes;
+    const QString sTail = " : moins de 31 caractères, pas de code de règle";
+    QTest::newRow("one") << B(sCheval + "\n#\n" + "chat\n" + sMaison)
+                         << QStringList{"cheval|4c", "maison|2d"}
+                         << "plurinoms.txt : ligne 3" + sTail;
+    QTest::newRow("30 characters, accents counted once")
+        << B("\xC3\xA9mail" + std::string(25, ' ') + "\r\n" + sCheval) << QStringList{"cheval|4c"}
+        << "plurinoms.txt : ligne 1" + sTail;
+    QTest::newRow("line of spaces")
+        << B("   \n" + sCheval) << QStringList{"cheval|4c"} << "plurinoms.txt : ligne 1" + sTail;
+    QTest::newRow("nothing read beyond the line end")
+        << B(std::string(30, ' ') + "\n-" + std::string(30, ' ') + "\n") << QStringList{"-|20"}
+        << "plurinoms.txt : ligne 1" + sTail;
+    QTest::newRow("Ctrl-Z cuts the kind code")
+        << B(sCheval + "\n" + sMaison.substr(0, 30) +
+             "\x1A"
+             "-\n")
+        << QStringList{"cheval|4c"} << "plurinoms.txt : ligne 2" + sTail;
+    QTest::newRow("five") << B("a\nb\n" + sMaison + "\nc\rd\r\ne\n") << QStringList{"maison|2d"}
+                          << "plurinoms.txt : lignes 1, 2, 4, 5, 6" + sTail;
+    QTest::newRow("more than five")
+        << B("a\nb\nc\nd\ne\nf\ng\n" + sMaison) << QStringList{"maison|2d"}
+        << "plurinoms.txt : lignes 1, 2, 3, 4, 5 et 2 autres" + sTail;
+    QTest::newRow("six") << B("a\nb\nc\nd\ne\nf\n") << QStringList()
+                         << "plurinoms.txt : lignes 1, 2, 3, 4, 5 et 1 autre" + sTail;
+}
+
+void TestLoader::shortLines() {
+    QFETCH(QByteArray, data);
+    QFETCH(QStringList, nouns);
+    QFETCH(QString, error);
+    const TLoad load = Parse(data.toStdString());
+    QCOMPARE(load.sError, error);
+    QCOMPARE(Describe(load.aNouns), nouns);
+    VerifyCounts(load);
+}
+
+void TestLoader::sameListFromEveryLineEnd() {
+    const std::string aLines[] = {"# liste", sCheval, "",
+                                  sMaison,   sCiel,   NounLine("\xC3\xA9mail", 'L')};
+    QStringList aFirst;
+    for (const char* sEnd : {"\n", "\r\n", "\r"}) {
+        std::string sData;
+        for (const std::string& sLine : aLines)
+            sData += sLine + sEnd;
+        const TLoad load = Parse(sData);
+        QCOMPARE(load.sError, QString());
+        QCOMPARE(load.aNouns.size(), std::size_t(4));
+        if (aFirst.isEmpty())
+            aFirst = Describe(load.aNouns);
+        QCOMPARE(Describe(load.aNouns), aFirst);
+    }
+}
+
+void TestLoader::readsTheFile() {
+    TTempCwd cwd;
+    cwd.write("plurinoms.txt", "# header\r\n" + sCheval + "\r\n" + sMaison + "\r\n" + sCiel);
+    const TLoad load = Read();
+    QCOMPARE(load.sError, QString());
+    QCOMPARE(Describe(load.aNouns),
+             (QStringList{"cheval|4c", "maison|2d", "ciel%20%28paradis%29|69"}));
+    QCOMPARE(load.iNouns, 3);
+    QCOMPARE(load.iNonRegular, 2);
+}
+
+void TestLoader::missingFile() {
+    TTempCwd cwd;
+    const TLoad load = Read();
+    QCOMPARE(load.sError, QString("File not found"));
+    QVERIFY(load.aNouns.empty());
+    QCOMPARE(load.iNouns, 0);
+    QCOMPARE(load.iNonRegular, 0);
+}
+
+void TestLoader::unreadableFile() {
+    TTempCwd cwd;
+    cwd.write("plurinoms.txt", sCheval);
+    QFile::setPermissions(cwd.path() + "/plurinoms.txt", QFileDevice::Permissions());
+    QFile probe(cwd.path() + "/plurinoms.txt");
+    if (probe.open(QIODevice::ReadOnly))
+        QSKIP("running with rights that read any file (root)");
+    const TLoad load = Read();
+    QCOMPARE(load.sError, QString("Access denied"));
+    QVERIFY(load.aNouns.empty());
+    QCOMPARE(load.iNouns, 0);
+}
+
+void TestLoader::directory() {
+    TTempCwd cwd;
+    QVERIFY(QDir(cwd.path()).mkdir("plurinoms.txt"));
+    const TLoad load = Read();
+    QCOMPARE(load.sError, QString("Is a directory"));
+    QVERIFY(load.aNouns.empty());
+    QCOMPARE(load.iNouns, 0);
+    QCOMPARE(load.iNonRegular, 0);
+}
+
+// A read that fails part-way keeps the nouns of the lines read whole before it.
+void TestLoader::failureKeepsWholeLinesRead_data() {
+    QTest::addColumn<int>("maxBytes");
+    QTest::addColumn<QStringList>("nouns");
+    const int iLine = int(sCheval.size()) + 2; // with its CR LF
+    QTest::newRow("inside line 3") << 2 * iLine + 5 << QStringList{"cheval|4c", "maison|2d"};
+    QTest::newRow("after the CR of line 2")
+        << 2 * iLine - 1 << QStringList{"cheval|4c", "maison|2d"};
+    QTest::newRow("before the CR of line 2") << 2 * iLine - 2 << QStringList{"cheval|4c"};
+    QTest::newRow("inside line 1") << 20 << QStringList();
+}
+
+void TestLoader::failureKeepsWholeLinesRead() {
+    QFETCH(int, maxBytes);
+    QFETCH(QStringList, nouns);
+    TTempCwd cwd;
+    cwd.write("list.txt", sCheval + "\r\n" + sMaison + "\r\n" + sCheval + "\r\nshort\r\n");
+    TLoad load;
+    try {
+        ReadNounsFile("list.txt", load.aNouns, load.iNouns, load.iNonRegular,
+                      std::size_t(maxBytes));
+    } catch (const ENounsError& e) {
+        load.sError = QString::fromUtf8(e.what());
+    }
+    QCOMPARE(load.sError, QString("File too large"));
+    QCOMPARE(Describe(load.aNouns), nouns);
+    VerifyCounts(load);
+}
+
+void TestLoader::outputsAreReplaced() {
+    TNouns aNouns{{"old", 'L'}, {"older", '-'}};
+    std::int32_t iNouns = 7, iNonRegular = 5;
+    ParseNouns(sMaison, "plurinoms.txt", aNouns, iNouns, iNonRegular);
+    QCOMPARE(Describe(aNouns), QStringList{"maison|2d"});
+    QCOMPARE(iNouns, 1);
+    QCOMPARE(iNonRegular, 0);
+
+    TTempCwd cwd;
+    aNouns = {{"old", 'L'}};
+    iNouns = 7;
+    iNonRegular = 5;
+    QVERIFY_THROWS_EXCEPTION(ENounsError, ReadNouns(aNouns, iNouns, iNonRegular));
+    QVERIFY(aNouns.empty());
+    QCOMPARE(iNouns, 0);
+    QCOMPARE(iNonRegular, 0);
+}
+
+QTEST_GUILESS_MAIN(TestLoader)
+#include "tst_loader.moc"

@@ -1,0 +1,38 @@
+// The noun list delivered with the program loads whole, and every noun in it
+// has a plural, so that no exercise can stop on it.
+#include "fixtures.h"
+
+class TestShippedList : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyNounHasAPlural();
+};
+
+void TestShippedList::everyNounHasAPlural() {
+    const QString sOld = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(PLURINOMS_DATA_DIR));
+    TNouns aNouns;
+    std::int32_t iNouns = 0, iNonRegular = 0;
+    QString sError;
+    try {
+        ReadNouns(aNouns, iNouns, iNonRegular);
+    } catch (const ENounsError& e) {
+        sError = QString::fromUtf8(e.what());
+    }
+    QDir::setCurrent(sOld);
+    QCOMPARE(sError, QString());
+    QVERIFY(iNouns > 0);
+    QCOMPARE(iNouns, std::int32_t(aNouns.size()));
+    QVERIFY(iNonRegular > 0);
+    for (const TNoun& noun : aNouns) {
+        std::string sPlural, sPlural2;
+        GetPlural(noun, sPlural, sPlural2);
+        QVERIFY2(!noun.Singular.empty(), "empty noun in the list");
+        QVERIFY2(!sPlural.empty(), ("no plural for " + noun.Singular).c_str());
+        QVERIFY2(!sPlural2.empty(), ("no second plural for " + noun.Singular).c_str());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestShippedList)
+#include "tst_shipped_list.moc"

@@ -1,0 +1,27 @@
+// The invariants of GetPlural that hold for every noun, whatever its bytes.
+#pragma once
+
+#include "fuzz_check.h"
+#include "nouns.h"
+
+#include <string>
+
+inline void CheckPluralInvariants(const TNoun& noun) {
+    // Outputs hold something beforehand: GetPlural must empty them first.
+    std::string sPlural = "left over", sPlural2 = "left over";
+    GetPlural(noun, sPlural, sPlural2);
+    const std::string sBare(BareWord(noun.Singular));
+    FUZZ_CHECK(noun.Singular.compare(0, sBare.size(), sBare) == 0);
+    if (noun.Kind == '-')
+        FUZZ_CHECK(sPlural == sBare + "s");
+    if (!KindHasRule(noun.Kind))
+        FUZZ_CHECK(sPlural.empty() && sPlural2.empty());
+    if (!sPlural.empty())
+        FUZZ_CHECK(!sPlural2.empty());
+    if (noun.Kind == 'l')
+        FUZZ_CHECK(sPlural2 == sBare + "s");
+    else if (noun.Kind != 'i' || sPlural.empty())
+        FUZZ_CHECK(sPlural2 == sPlural);
+    if (noun.Kind == 'i' && !sPlural.empty())
+        FUZZ_CHECK(sPlural2 == sBare + "s");
+}

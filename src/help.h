@@ -1,0 +1,34 @@
+// The help window: a modeless window that shows one of the help text files.
+#pragma once
+
+#include "ui_help.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <cstddef>
+
+class TfHelp : public QWidget, public Ui::TfHelp {
+    Q_OBJECT
+
+public:
+    explicit TfHelp(QWidget* pParent = nullptr);
+    ~TfHelp() override;
+
+    void btCloseClick(QObject* Sender);
+
+    // The help command: empties the text box, loads the file into it and shows
+    // the window in front. A file that does not open raises an error after the
+    // box was emptied and before the window is shown.
+    void ShowHelpFile(const QString& sFileName);
+};
+
+// The help window, created hidden at start-up.
+extern TfHelp* fHelp;
+
+// Help files larger than this are refused rather than read into memory.
+inline constexpr std::size_t iMaxHelpBytes = std::size_t{16} << 20;
+
+// The text of a help file, UTF-8, with CR LF, LF and CR all as line breaks.
+// Raises std::runtime_error "Unable to open file \"name\"" when it does not open.
+QString ReadHelpText(const QString& sFileName);

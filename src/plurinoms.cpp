@@ -1,0 +1,133 @@
+// The main window's construction, layout details that the form file cannot
+// express, the routing of its commands, and the start-up actions.
+#include "plurinoms.h"
+
+#include "guard.h"
+#include "help.h"
+
+#include <QLabel>
+#include <QMessageBox>
+
+#include <chrono>
+
+TfPlurinoms* fPlurinoms = nullptr;
+
+namespace {
+constexpr int iWindowFontPixels = 17;
+constexpr int iTitleFontPixels = 22;
+constexpr int iClientWidth = 815;
+constexpr int iClientHeight = 303;
+constexpr int iWindowLeft = 301;
+constexpr int iWindowTop = 77;
+
+// The 32-bit count of milliseconds since the system started.
+std::uint32_t TickCount() {
+    const auto tSinceBoot = std::chrono::steady_clock::now().time_since_epoch();
+    return std::uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(tSinceBoot).count());
+}
+} // namespace
+
+TfPlurinoms::TfPlurinoms(QWidget* pParent) : QMainWindow(pParent) {
+    fPlurinoms = this; // code run during the construction may already need it
+    setupUi(this);
+    BuildLayout();
+    ConnectHandlers();
+    RunGuarded([this] { FormCreate(this); });
+}
+
+TfPlurinoms::~TfPlurinoms() {
+    if (fPlurinoms == this)
+        fPlurinoms = nullptr;
+}
+
+void TfPlurinoms::BuildLayout() {
+    // Sizeable, with system menu, minimise and close boxes, but no maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    QFont fontWindow = font();
+    fontWindow.setPixelSize(iWindowFontPixels);
+    setFont(fontWindow);
+    QFont fontTitle = fontWindow;
+    fontTitle.setPixelSize(iTitleFontPixels);
+    fontTitle.setBold(true);
+    StaticText1->setFont(fontTitle);
+    QFont fontUnderlined = fontWindow;
+    fontUnderlined.setUnderline(true);
+    laQuestion->setFont(fontUnderlined);
+    Label5->setFont(fontUnderlined);
+
+    // Labels size themselves to their text, from their top-left corner.
+    for (QLabel* pLabel : {laQuestion, Label5, Label1, Label2, Label6, Label7, Label8, Label9})
+        pLabel->adjustSize();
+
+    // The client area below the menu bar is 815 x 303.
+    resize(iClientWidth, iClientHeight + mMenu->sizeHint().height());
+    move(iWindowLeft, iWindowTop);
+
+    palEvalNormal = edEval->palette();
+    palSuccessNormal = edSuccess->palette();
+}
+
+void TfPlurinoms::ConnectHandlers() {
+    const auto route = [this](QAction* pItem, void (TfPlurinoms::*pHandler)(QObject*)) {
+        connect(pItem, &QAction::triggered, this,
+                Guard([this, pHandler] { (this->*pHandler)(this); }));
+    };
+    route(mExerciseNew, &TfPlurinoms::mExerciseNewClick);
+    route(mExerciseExit, &TfPlurinoms::mExerciseExitClick);
+    route(mOptionsQuestions, &TfPlurinoms::mOptionsQuestionsClick);
+    route(mOptionsRegExclude, &TfPlurinoms::mOptionsRegExcludeClick);
+    route(mHelpGrammar, &TfPlurinoms::mHelpGrammarClick);
+    route(mHelpHelp, &TfPlurinoms::mHelpHelpClick);
+    route(mHelpAbout, &TfPlurinoms::mHelpAboutClick);
+
+    const auto click = [this](QPushButton* pButton, void (TfPlurinoms::*pHandler)(QObject*)) {
+        connect(pButton, &QPushButton::clicked, this,
+                Guard([this, pButton, pHandler] { (this->*pHandler)(pButton); }));
+    };
+    click(btQuestion, &TfPlurinoms::btQuestionClick);
+    click(btAcirc, &TfPlurinoms::btAcircClick);
+    click(btEaigu, &TfPlurinoms::btEaiguClick);
+    click(btEgrave, &TfPlurinoms::btEgraveClick);
+    click(btEcirc, &TfPlurinoms::btEcircClick);
+    click(btEtrema, &TfPlurinoms::btEtremaClick);
+    click(btIcirc, &TfPlurinoms::btIcircClick);
+    click(btItrema, &TfPlurinoms::btItremaClick);
+    click(btUcirc, &TfPlurinoms::btUcircClick);
+    click(btCcedil, &TfPlurinoms::btCcedilClick);
+}
+
+void TfPlurinoms::FormCreate(QObject* /*Sender*/) {
+    rndNouns.seed(TickCount());
+    aNouns.clear();
+    // A failed or partial load is reported here; after OK the start-up goes on
+    // with the nouns that were read, so no asked-flag is ever missing.
+    RunGuarded([this] { ReadNouns(aNouns, iNouns, iNonRegular); });
+    aNounsDone.assign(std::size_t(iNouns), false);
+    iQuestionsSet = 20;
+    bExcludeRegSet = false;
+    mExerciseNew->trigger();
+}
+
+void TfPlurinoms::mExerciseExitClick(QObject* /*Sender*/) {
+    close();
+}
+
+void TfPlurinoms::mHelpGrammarClick(QObject* /*Sender*/) {
+    fHelp->ShowHelpFile("help1.txt");
+}
+
+void TfPlurinoms::mHelpHelpClick(QObject* /*Sender*/) {
+    fHelp->ShowHelpFile("help2.txt");
+}
+
+void TfPlurinoms::mHelpAboutClick(QObject* /*Sender*/) {
+    const QString sText = QStringLiteral("Grammaire française.\r\n"
+                                         "Le pluriel des plurinoms.\r\n\r\n"
+                                         "Version 1.0, par l'équipe Plurinoms");
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Info \"Plurinoms\""), sText,
+                    QMessageBox::Ok, this);
+    box.exec();
+}

@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -327,6 +328,13 @@ void ParseNouns(std::string_view sData, const std::string& sFileName, TNouns& aN
 
 void ReadFileBytes(const std::string& sFileName, std::string& sData, std::size_t iMaxBytes) {
     sData.clear();
+    // Opening a FIFO blocks until a writer comes, and a device may never end:
+    // only regular files are read (a directory still gives its read error).
+    std::error_code ec;
+    const std::filesystem::file_type type = std::filesystem::status(sFileName, ec).type();
+    if (!ec && type != std::filesystem::file_type::regular &&
+        type != std::filesystem::file_type::directory)
+        throw ENounsError("Not a regular file");
     errno = 0;
     std::unique_ptr<std::FILE, TFileCloser> file(std::fopen(sFileName.c_str(), "rb"));
     if (!file)

@@ -77,9 +77,9 @@ void ReadNouns(TNouns& aNouns, std::int32_t& iNouns, std::int32_t& iNonRegular);
 inline constexpr std::size_t iMaxFileBytes = std::size_t{256} << 20;
 
 // Reads a whole file into sData (emptied first); raises ENounsError with a plain
-// English message ("File not found", "Access denied", "File too large", ...) when
-// it cannot. On a read error sData keeps the bytes read before it (up to
-// iMaxBytes of a file that is too large).
+// English message ("File not found", "Access denied", "File too large", "Not a
+// regular file" for a FIFO or a device, ...) when it cannot. On a read error
+// sData keeps the bytes read before it (up to iMaxBytes of a file that is too large).
 void ReadFileBytes(const std::string& sFileName, std::string& sData,
                    std::size_t iMaxBytes = iMaxFileBytes);
 

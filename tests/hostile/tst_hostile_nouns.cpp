@@ -1,0 +1,462 @@
+// Hostile noun-list files at library level: what ReadNouns and ParseNouns make
+// of files that are not noun lists, of broken bytes at every position that
+// matters, and of very large files. Each case checks the outcome; none may
+// crash or hang (CTest's timeout catches a hang). Big files are made here, in a
+// temporary directory, and the load times are printed for the record.
+#include "../nouns/fixtures.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cstdio>
+#include <random>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct TLoad {
+    TNouns aNouns;
+    std::int32_t iNouns = -1;
+    std::int32_t iNonRegular = -1;
+    QString sError; // empty when the load raised nothing
+};
+
+TLoad Parse(const std::string& sData) {
+    TLoad load;
+    try {
+        ParseNouns(sData, "plurinoms.txt", load.aNouns, load.iNouns, load.iNonRegular);
+    } catch (const ENounsError& e) {
+        load.sError = QString::fromUtf8(e.what());
+    }
+    return load;
+}
+
+TLoad Read() {
+    TLoad load;
+    try {
+        ReadNouns(load.aNouns, load.iNouns, load.iNonRegular);
+    } catch (const ENounsError& e) {
+        load.sError = QString::fromUtf8(e.what());
+    }
+    return load;
+}
+
+// Reads the list and prints how long it took; timing is reported, not judged.
+TLoad TimedRead(const char* sWhat) {
+    QElapsedTimer timer;
+    timer.start();
+    TLoad load = Read();
+    qInfo("%s: loaded in %lld ms", sWhat, static_cast<long long>(timer.elapsed()));
+    return load;
+}
+
+// What holds for every load, whatever the bytes: the counts agree with the
+// list, and every noun is a trimmed field of at most 30 characters.
+void VerifyLoad(const TLoad& load) {
+    QCOMPARE(load.iNouns, std::int32_t(load.aNouns.size()));
+    std::int32_t iNonRegular = 0;
+    for (const TNoun& noun : load.aNouns) {
+        iNonRegular += noun.Kind != '-';
+        QVERIFY(UTF8Length(noun.Singular) <= iNounFieldChars);
+        QVERIFY(UTF8Trim(noun.Singular) == noun.Singular);
+    }
+    QCOMPARE(load.iNonRegular, iNonRegular);
+}
+
+QByteArray B(const std::string& s) {
+    return Bytes(s);
+}
+
+void WriteLarge(const QString& sPath, const std::function<void(std::FILE*)>& fnWrite) {
+    std::FILE* f = std::fopen(QFile::encodeName(sPath).constData(), "wb");
+    QVERIFY(f);
+    fnWrite(f);
+    QCOMPARE(std::fclose(f), 0);
+}
+
+// The 30 characters of a noun field "cheval" padded with spaces, as separate
+// byte strings so that one of them can be replaced by a broken sequence.
+std::vector<std::string> ChevalField() {
+    std::vector<std::string> a(iNounFieldChars, " ");
+    const std::string sNoun = "cheval";
+    for (std::size_t i = 0; i < sNoun.size(); ++i)
+        a[i] = sNoun.substr(i, 1);
+    return a;
+}
+
+// The field with its space characters trimmed at both ends; the broken
+// sequences used here are never trimmed.
+std::string TrimmedSpaces(const std::vector<std::string>& aChars) {
+    std::size_t iFirst = 0, iLast = aChars.size();
+    while (iFirst < iLast && aChars[iFirst] == " ")
+        ++iFirst;
+    while (iLast > iFirst && aChars[iLast - 1] == " ")
+        --iLast;
+    std::string s;
+    for (std::size_t i = iFirst; i < iLast; ++i)
+        s += aChars[i];
+    return s;
+}
+
+// Byte sequences that count as exactly one character each and are not
+// well-formed UTF-8 (the truncated leads are followed by an ASCII byte).
+const std::vector<std::pair<const char*, std::string>>& BrokenCharacters() {
+    static const std::vector<std::pair<const char*, std::string>> a = {
+        {"FF", "\xFF"},
+        {"lone continuation 80", "\x80"},
+        {"truncated 2-byte lead C3", "\xC3"},
+        {"truncated 4-byte lead F0", "\xF0"},
+        {"overlong C0 AF", "\xC0\xAF"},
+        {"surrogate ED A0 80", "\xED\xA0\x80"},
+        {"above U+10FFFF F4 90 80 80", "\xF4\x90\x80\x80"},
+    };
+    return a;
+}
+
+} // namespace
+
+class TestHostileNouns : public QObject {
+    Q_OBJECT
+
+private slots:
+    void notAFile_data();
+    void notAFile();
+    void unreadableFile();
+    void emptyFile();
+    void binaryGarbage_data();
+    void binaryGarbage();
+    void nulBytes_data();
+    void nulBytes();
+    void brokenUtf8InNounField_data();
+    void brokenUtf8InNounField();
+    void brokenUtf8AtCharacter31_data();
+    void brokenUtf8AtCharacter31();
+    void fiftyMegabyteLine_data();
+    void fiftyMegabyteLine();
+    void twoMillionLines_data();
+    void twoMillionLines();
+    void overSizeLimit();
+};
+
+// Things named plurinoms.txt that are not a readable regular file.
+void TestHostileNouns::notAFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("directory") << "directory"
+                               << "Is a directory";
+    QTest::newRow("symbolic link to a directory") << "link to directory"
+                                                  << "Is a directory";
+    QTest::newRow("dangling symbolic link") << "dangling link"
+                                            << "File not found";
+    // A FIFO without a writer would block the open for ever.
+    QTest::newRow("FIFO") << "fifo"
+                          << "Not a regular file";
+    // An endless device would be read until the size limit.
+    QTest::newRow("link to /dev/zero") << "link to /dev/zero"
+                                       << "Not a regular file";
+    // A file that opens but whose read fails.
+    QTest::newRow("read error (/proc/self/mem)") << "link to /proc/self/mem"
+                                                 << "Disk read error (5)";
+}
+
+void TestHostileNouns::notAFile() {
+    QFETCH(QString, kind);
+    QFETCH(QString, error);
+    TTempCwd cwd;
+    const QByteArray sPath = QFile::encodeName(cwd.path() + "/plurinoms.txt");
+    if (kind == "directory")
+        QVERIFY(QDir(cwd.path()).mkdir("plurinoms.txt"));
+    else if (kind == "link to directory")
+        QVERIFY(::symlink(QFile::encodeName(cwd.path()).constData(), sPath.constData()) == 0);
+    else if (kind == "dangling link")
+        QVERIFY(::symlink("nowhere.txt", sPath.constData()) == 0);
+    else if (kind == "fifo")
+        QVERIFY(::mkfifo(sPath.constData(), 0600) == 0);
+    else if (kind == "link to /dev/zero")
+        QVERIFY(::symlink("/dev/zero", sPath.constData()) == 0);
+    else if (kind == "link to /proc/self/mem")
+        QVERIFY(::symlink("/proc/self/mem", sPath.constData()) == 0);
+    const TLoad load = TimedRead(qPrintable(kind));
+    QCOMPARE(load.sError, error);
+    QVERIFY(load.aNouns.empty());
+    QCOMPARE(load.iNouns, 0);
+    QCOMPARE(load.iNonRegular, 0);
+}
+
+// A file without read permission. Root reads any file, so as root the load
+// runs in a child process that has given up its rights.
+void TestHostileNouns::unreadableFile() {
+    TTempCwd cwd;
+    cwd.write("plurinoms.txt", NounLine("cheval", 'L') + "\n");
+    QVERIFY(::chmod(QFile::encodeName(cwd.path()).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(cwd.path() + "/plurinoms.txt").constData(), 0) == 0);
+    int aPipe[2];
+    QVERIFY(::pipe(aPipe) == 0);
+    const pid_t pid = ::fork();
+    QVERIFY(pid >= 0);
+    if (pid == 0) {
+        ::close(aPipe[0]);
+        std::string sResult;
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            sResult = "cannot drop rights";
+        } else {
+            const TLoad load = Read();
+            sResult = load.sError.toStdString() + "|" + std::to_string(load.iNouns);
+        }
+        const ssize_t iWritten = ::write(aPipe[1], sResult.data(), sResult.size());
+        ::_exit(iWritten == ssize_t(sResult.size()) ? 0 : 1);
+    }
+    ::close(aPipe[1]);
+    std::string sResult;
+    char aBuffer[256];
+    for (ssize_t iRead; (iRead = ::read(aPipe[0], aBuffer, sizeof aBuffer)) > 0;)
+        sResult.append(aBuffer, std::size_t(iRead));
+    ::close(aPipe[0]);
+    int iStatus = 0;
+    QCOMPARE(::waitpid(pid, &iStatus, 0), pid);
+    if (sResult == "cannot drop rights")
+        QSKIP("running as root without the right to change user");
+    QVERIFY(WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 0);
+    QCOMPARE(QString::fromStdString(sResult), QString("Access denied|0"));
+}
+
+void TestHostileNouns::emptyFile() {
+    TTempCwd cwd;
+    cwd.write("plurinoms.txt", "");
+    const TLoad load = Read();
+    QCOMPARE(load.sError, QString());
+    QVERIFY(load.aNouns.empty());
+    QCOMPARE(load.iNouns, 0);
+    QCOMPARE(load.iNonRegular, 0);
+}
+
+// Bytes that were never a noun list: random bytes, and this test program's own
+// executable. The outcome is a list (perhaps empty) or the short-line error;
+// either way the counts agree and every noun is a well-formed field.
+void TestHostileNouns::binaryGarbage_data() {
+    QTest::addColumn<QByteArray>("data");
+    // A random Ctrl-Z soon ends the data, so two of the files have none.
+    for (const unsigned iSeed : {1u, 2u, 3u}) {
+        std::mt19937 rnd(iSeed);
+        QByteArray a(1 << 20, '\0');
+        for (char& c : a)
+            c = char(rnd());
+        if (iSeed > 1)
+            a.replace('\x1A', '\x1B');
+        QTest::addRow("random bytes, seed %u%s", iSeed, iSeed > 1 ? ", no Ctrl-Z" : "") << a;
+    }
+    QFile self(QCoreApplication::applicationFilePath());
+    QVERIFY(self.open(QIODevice::ReadOnly));
+    QTest::newRow("an executable") << self.readAll();
+}
+
+void TestHostileNouns::binaryGarbage() {
+    QFETCH(QByteArray, data);
+    TTempCwd cwd;
+    cwd.write("plurinoms.txt", data.toStdString());
+    const TLoad load = TimedRead(QTest::currentDataTag());
+    QVERIFY2(load.sError.isEmpty() || load.sError.startsWith("plurinoms.txt : ligne"),
+             qPrintable(load.sError));
+    VerifyLoad(load);
+    for (const TNoun& noun : load.aNouns) {
+        std::string sPlural, sPlural2;
+        GetPlural(noun, sPlural, sPlural2);
+        QVERIFY(sPlural.empty() || !sPlural2.empty());
+    }
+}
+
+// NUL bytes are characters like any other: blanks to the trim, kept inside a
+// noun, and a kind code that names no rule.
+void TestHostileNouns::nulBytes_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QByteArray>("singular");
+    QTest::addColumn<int>("kind");
+    const std::string sNul(1, '\0');
+    QTest::newRow("only NUL bytes") << B(std::string(1000, '\0')) << QByteArray() << 0;
+    QTest::newRow("NUL as the kind code") << B(NounLine("cheval", '\0')) << B("cheval") << 0;
+    QTest::newRow("NUL padding trimmed")
+        << B("cheval" + std::string(24, '\0') + "L") << B("cheval") << int('L');
+    QTest::newRow("NUL first: no comment")
+        << B(sNul + "#" + std::string(28, ' ') + "-") << B("#") << int('-');
+    QTest::newRow("NUL after the kind code")
+        << B(NounLine("cheval", 'L', std::string(5, '\0') + "\x1A")) << B("cheval") << int('L');
+}
+
+void TestHostileNouns::nulBytes() {
+    QFETCH(QByteArray, data);
+    QFETCH(QByteArray, singular);
+    QFETCH(int, kind);
+    TTempCwd cwd;
+    cwd.write("plurinoms.txt", data.toStdString());
+    const TLoad load = Read();
+    QCOMPARE(load.sError, QString());
+    QCOMPARE(load.aNouns.size(), std::size_t(1));
+    QCOMPARE(B(load.aNouns[0].Singular), singular);
+    QCOMPARE(int(static_cast<unsigned char>(load.aNouns[0].Kind)), kind);
+    VerifyLoad(load);
+}
+
+// One broken sequence at each of the 30 positions of the noun field: it counts
+// as one character, so the kind code stays at character 31, and it stops the
+// trim, so it stays in the noun.
+void TestHostileNouns::brokenUtf8InNounField_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("singular");
+    for (const auto& [sName, sBroken] : BrokenCharacters())
+        for (int iPos = 1; iPos <= iNounFieldChars; ++iPos) {
+            std::vector<std::string> aChars = ChevalField();
+            aChars[std::size_t(iPos - 1)] = sBroken;
+            std::string sLine;
+            for (const std::string& sChar : aChars)
+                sLine += sChar;
+            QTest::addRow("%s at %d", sName, iPos)
+                << B(sLine + "L free") << B(TrimmedSpaces(aChars));
+        }
+    // E2 80 at characters 29 and 30: the 3-byte lead lacks its second
+    // continuation byte, so E2 and 80 are two characters and "L" is the 31st.
+    QTest::newRow("E2 80 before the code") << B("cheval" + std::string(22, ' ') + "\xE2\x80L")
+                                           << B("cheval                      \xE2\x80");
+}
+
+void TestHostileNouns::brokenUtf8InNounField() {
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, singular);
+    const TLoad load = Parse(line.toStdString() + "\n" + NounLine("maison", '-'));
+    QCOMPARE(load.sError, QString());
+    QCOMPARE(load.aNouns.size(), std::size_t(2));
+    QCOMPARE(B(load.aNouns[0].Singular), singular);
+    QCOMPARE(load.aNouns[0].Kind, 'L');
+    QCOMPARE(B(load.aNouns[1].Singular), QByteArray("maison"));
+    VerifyLoad(load);
+}
+
+// A broken sequence as character 31: its first byte is the kind code, which
+// names no rule, so the noun is non-regular and has no plural.
+void TestHostileNouns::brokenUtf8AtCharacter31_data() {
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<int>("kind");
+    for (const auto& [sName, sBroken] : BrokenCharacters())
+        QTest::newRow(sName) << B(sBroken + "x") << int(static_cast<unsigned char>(sBroken[0]));
+    QTest::newRow("truncated lead at the end of the line") << B("\xC3") << 0xC3;
+    QTest::newRow("E2 80 at the end of the line") << B("\xE2\x80") << 0xE2;
+    QTest::newRow("5-byte form F8") << B("\xF8\x88\x80\x80\x80") << 0xF8;
+}
+
+void TestHostileNouns::brokenUtf8AtCharacter31() {
+    QFETCH(QByteArray, code);
+    QFETCH(int, kind);
+    const std::string sField = "cheval" + std::string(24, ' ');
+    const TLoad load = Parse(sField + code.toStdString() + "\r\n" + NounLine("maison", '-'));
+    QCOMPARE(load.sError, QString());
+    QCOMPARE(load.aNouns.size(), std::size_t(2));
+    QCOMPARE(B(load.aNouns[0].Singular), QByteArray("cheval"));
+    QCOMPARE(int(static_cast<unsigned char>(load.aNouns[0].Kind)), kind);
+    QCOMPARE(load.iNonRegular, 1);
+    std::string sPlural = "x", sPlural2 = "x";
+    GetPlural(load.aNouns[0], sPlural, sPlural2);
+    QCOMPARE(sPlural, std::string());
+    QCOMPARE(sPlural2, std::string());
+    VerifyLoad(load);
+}
+
+// One line of 50 MB: only its first 31 characters are read.
+void TestHostileNouns::fiftyMegabyteLine_data() {
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("filler");
+    QTest::addColumn<QByteArray>("tail");
+    QTest::addColumn<QByteArrayList>("nouns"); // "singular|kind" bytes
+    QTest::newRow("ASCII after the code, then a noun")
+        << B(NounLine("cheval", 'L')) << QByteArray("x") << B("\n" + NounLine("maison", '-'))
+        << QByteArrayList{"cheval|L", "maison|-"};
+    QTest::newRow("accented letters, no line end")
+        << QByteArray() << QByteArray("\xC3\xA9") << QByteArray()
+        << QByteArrayList{QByteArray("\xC3\xA9").repeated(30) + "|\xC3"};
+    QTest::newRow("spaces only") << QByteArray() << QByteArray(" ") << QByteArray()
+                                 << QByteArrayList{"| "};
+    QTest::newRow("lone continuation bytes after a noun")
+        << B("chou") << QByteArray("\x80") << B("\r" + NounLine("genou", 'L'))
+        << QByteArrayList{"chou" + QByteArray(26, '\x80') + "|\x80", "genou|L"};
+}
+
+void TestHostileNouns::fiftyMegabyteLine() {
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, filler);
+    QFETCH(QByteArray, tail);
+    QFETCH(QByteArrayList, nouns);
+    TTempCwd cwd;
+    constexpr std::size_t iBytes = 50'000'000;
+    WriteLarge(cwd.path() + "/plurinoms.txt", [&](std::FILE* f) {
+        std::fwrite(head.constData(), 1, std::size_t(head.size()), f);
+        const std::string sChunk = QByteArray(filler).repeated(65536 / filler.size()).toStdString();
+        for (std::size_t i = 0; i < iBytes; i += sChunk.size())
+            std::fwrite(sChunk.data(), 1, sChunk.size(), f);
+        std::fwrite(tail.constData(), 1, std::size_t(tail.size()), f);
+    });
+    const TLoad load = TimedRead(QTest::currentDataTag());
+    QCOMPARE(load.sError, QString());
+    QByteArrayList aSeen;
+    for (const TNoun& noun : load.aNouns)
+        aSeen << B(noun.Singular) + "|" + QByteArray(1, noun.Kind);
+    QCOMPARE(aSeen, nouns);
+    VerifyLoad(load);
+}
+
+// Two million lines, with each kind of line end; and two million lines that
+// are all too short, whose error names only the first five.
+void TestHostileNouns::twoMillionLines_data() {
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<bool>("shortLines");
+    QTest::newRow("LF") << QByteArray("\n") << false;
+    QTest::newRow("CR LF") << QByteArray("\r\n") << false;
+    QTest::newRow("CR") << QByteArray("\r") << false;
+    QTest::newRow("short lines") << QByteArray("\n") << true;
+}
+
+void TestHostileNouns::twoMillionLines() {
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(bool, shortLines);
+    constexpr std::int32_t iLines = 2'000'000;
+    TTempCwd cwd;
+    const std::string sRegular = NounLine("maison", '-') + lineEnd.toStdString();
+    const std::string sOther = NounLine("cheval", 'L') + lineEnd.toStdString();
+    const std::string sShort = "chat" + lineEnd.toStdString();
+    WriteLarge(cwd.path() + "/plurinoms.txt", [&](std::FILE* f) {
+        for (std::int32_t i = 0; i < iLines; ++i) {
+            const std::string& sLine = shortLines ? sShort : i % 4 == 0 ? sOther : sRegular;
+            std::fwrite(sLine.data(), 1, sLine.size(), f);
+        }
+    });
+    const TLoad load = TimedRead(QTest::currentDataTag());
+    if (shortLines) {
+        QCOMPARE(load.sError, QString("plurinoms.txt : lignes 1, 2, 3, 4, 5 et 1999995 autres : "
+                                      "moins de 31 caractères, pas de code de règle"));
+        QVERIFY(load.aNouns.empty());
+    } else {
+        QCOMPARE(load.sError, QString());
+        QCOMPARE(load.iNouns, iLines);
+        QCOMPARE(load.iNonRegular, iLines / 4);
+        QCOMPARE(load.aNouns.front().Singular, std::string("cheval"));
+        QCOMPARE(load.aNouns.back().Singular, std::string("maison"));
+    }
+    VerifyLoad(load);
+}
+
+// A file one byte over the limit is refused, without reading the rest of it
+// (a sparse file: it takes no room on the disk).
+void TestHostileNouns::overSizeLimit() {
+    TTempCwd cwd;
+    cwd.write("plurinoms.txt", NounLine("cheval", 'L') + "\n");
+    QFile file(cwd.path() + "/plurinoms.txt");
+    QVERIFY(file.resize(qint64(iMaxFileBytes) + 1));
+    const TLoad load = TimedRead("256 MiB + 1 byte");
+    QCOMPARE(load.sError, QString("File too large"));
+    // The whole lines read before the limit are kept: the one noun line.
+    QCOMPARE(load.aNouns.size(), std::size_t(1));
+    QCOMPARE(load.aNouns[0].Singular, std::string("cheval"));
+    VerifyLoad(load);
+}
+
+QTEST_GUILESS_MAIN(TestHostileNouns)
+#include "tst_hostile_nouns.moc"

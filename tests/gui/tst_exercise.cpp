@@ -1,0 +1,353 @@
+// The exercise cycle: questions, judging, score and colours, the end of an
+// exercise, regular nouns left out, and the special-character buttons.
+#include "fixtures.h"
+
+#include <set>
+
+namespace {
+QColor Background(const QLineEdit* pField) {
+    return pField->palette().color(QPalette::Base);
+}
+QColor NormalBackground() {
+    return QLineEdit().palette().color(QPalette::Base);
+}
+const QColor clLimeQ(0, 255, 0), clRedQ(255, 0, 0), clYellowQ(255, 255, 0);
+} // namespace
+
+class tst_exercise : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TTempCwd> pCwd;
+    std::unique_ptr<TModalAnswerer> pAnswerer;
+    TWindows windows;
+    TfPlurinoms* w() { return windows.pMain.get(); }
+
+    void start(const std::string& sNounFile) {
+        pCwd->write("plurinoms.txt", sNounFile);
+        windows.create();
+        QVERIFY(windows.show());
+    }
+    void click() { QTest::mouseClick(w()->btQuestion, Qt::LeftButton); }
+    // Puts the next question and returns the fixture noun that was drawn.
+    const TFixtureNoun* putQuestion(const std::vector<TFixtureNoun>& aList) {
+        click();
+        return FindFixtureNoun(aList, w()->edSg->text().toStdString());
+    }
+    void answer(const QString& sAnswer) {
+        w()->edPl->setText(sAnswer);
+        click();
+    }
+
+private slots:
+    void init() {
+        pCwd = std::make_unique<TTempCwd>();
+        QVERIFY(pCwd->isValid());
+        pAnswerer = std::make_unique<TModalAnswerer>();
+    }
+    void cleanup() {
+        QVERIFY2(pAnswerer->unexpected().isEmpty(), qPrintable(pAnswerer->unexpected().join(", ")));
+        QCOMPARE(pAnswerer->pending(), 0);
+        windows = TWindows();
+        pAnswerer.reset();
+        pCwd.reset();
+    }
+
+    // Twelve questions, one for each noun, answered right and wrong in a fixed
+    // pattern; every step of the window is checked against what it must show.
+    void wholeExercise() {
+        start(NounFile(MixedNouns()));
+        QCOMPARE(w()->iQuestions, 12);
+        const bool aRight[12] = {1, 0, 1, 1, 0, 0, 1, 0, 1, 1, 0, 1};
+        const char* aPercent[12] = {"100%", "50%", "67%", "75%", "60%", "50%",
+                                    "57%",  "50%", "56%", "60%", "55%", "58%"};
+        const QColor aColour[12] = {clLimeQ,   clYellowQ, clLimeQ,   clLimeQ, clLimeQ,   clYellowQ,
+                                    clYellowQ, clYellowQ, clYellowQ, clLimeQ, clYellowQ, clYellowQ};
+        std::set<std::string> setAsked;
+        int iCorrect = 0;
+        for (int i = 0; i < 12; ++i) {
+            const QString sScoreBefore = w()->edQuestions->text() + "|" + w()->edCorrect->text() +
+                                         "|" + w()->edFalse->text() + "|" + w()->edSuccess->text();
+            const TFixtureNoun* pNoun = putQuestion(MixedNouns());
+            QVERIFY2(pNoun, qPrintable(w()->edSg->text()));
+            QVERIFY2(setAsked.insert(pNoun->sSingular).second, "a noun was asked twice");
+            QCOMPARE(w()->laQuestion->text(), QString("Question %1 / 12").arg(i + 1));
+            QCOMPARE(w()->laQuestion->size(), w()->laQuestion->sizeHint());
+            QVERIFY(w()->edPl->text().isEmpty());
+            QVERIFY(w()->edEval->text().isEmpty());
+            QCOMPARE(Background(w()->edEval), NormalBackground());
+            QCOMPARE(QApplication::focusWidget(), w()->edPl);
+            QCOMPARE(w()->btQuestion->text(), QString("Réponse"));
+            // Putting a question leaves the score as it was.
+            QCOMPARE(w()->edQuestions->text() + "|" + w()->edCorrect->text() + "|" +
+                         w()->edFalse->text() + "|" + w()->edSuccess->text(),
+                     sScoreBefore);
+
+            std::shared_ptr<TSeenBox> pEnd;
+            if (i == 11)
+                pEnd = pAnswerer->expectBox(QMessageBox::Ok);
+            // Right answers alternate between the first and the second plural.
+            const std::string& sRight = (i % 2) ? pNoun->sPlural2 : pNoun->sPlural;
+            answer(aRight[i] ? QString::fromStdString(sRight) : QString("faux"));
+            iCorrect += aRight[i];
+            if (aRight[i]) {
+                QCOMPARE(w()->edEval->text(), QString("Réponse correcte"));
+                QCOMPARE(Background(w()->edEval), clLimeQ);
+            } else {
+                QString sExpected =
+                    QString::fromStdString("Faux! Réponse correcte: " + pNoun->sPlural);
+                if (pNoun->sPlural2 != pNoun->sPlural)
+                    sExpected += QString::fromStdString(" / " + pNoun->sPlural2);
+                QCOMPARE(w()->edEval->text(), sExpected);
+                QCOMPARE(Background(w()->edEval), clRedQ);
+            }
+            QCOMPARE(w()->edQuestions->text(), QString::number(i + 1));
+            QCOMPARE(w()->edCorrect->text(), QString::number(iCorrect));
+            QCOMPARE(w()->edFalse->text(), QString::number(i + 1 - iCorrect));
+            QCOMPARE(w()->edSuccess->text(), QString(aPercent[i]));
+            QCOMPARE(Background(w()->edSuccess), aColour[i]);
+            QCOMPARE(w()->btQuestion->text(), QString("Question"));
+            if (i < 11) {
+                QVERIFY(w()->btQuestion->isEnabled());
+            } else {
+                QVERIFY(pEnd->bSeen);
+                QCOMPARE(pEnd->sCaption, QString("Plurinoms français"));
+                QCOMPARE(pEnd->sText, QString("Fin de l'exercice."));
+                QCOMPARE(pEnd->icon, QMessageBox::Information);
+                QCOMPARE(pEnd->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+                QVERIFY(!w()->btQuestion->isEnabled());
+            }
+        }
+        QCOMPARE(setAsked.size(), std::size_t(12));
+        QCOMPARE(w()->aNounsDone, TNounsDone(12, true));
+
+        // Only New exercise leads out of the end, and every noun can come again.
+        w()->mExerciseNew->trigger();
+        QVERIFY(w()->btQuestion->isEnabled());
+        QCOMPARE(w()->btQuestion->text(), QString("Commencer"));
+        QCOMPARE(w()->aNounsDone, TNounsDone(12, false));
+        QCOMPARE(Background(w()->edSuccess), NormalBackground());
+        std::set<std::string> setAgain;
+        for (int i = 0; i < 12; ++i) {
+            if (i == 11)
+                pAnswerer->expectBox(QMessageBox::Ok);
+            setAgain.insert(putQuestion(MixedNouns())->sSingular);
+            answer("");
+        }
+        QCOMPARE(setAgain.size(), std::size_t(12));
+        QCOMPARE(w()->edSuccess->text(), QString("0%"));
+        QCOMPARE(Background(w()->edSuccess), clRedQ);
+    }
+
+    // One noun in the list: one question, judged against its plurals exactly.
+    void judging_data() {
+        QTest::addColumn<QString>("sNoun");
+        QTest::addColumn<char>("cKind");
+        QTest::addColumn<QString>("sAnswer");
+        QTest::addColumn<QString>("sEval");
+        const QString sRight = "Réponse correcte";
+        QTest::newRow("plural") << "cheval" << 'L' << "chevaux" << sRight;
+        QTest::newRow("second plural") << "ail" << 'i' << "ails" << sRight;
+        QTest::newRow("first of two") << "ail" << 'i' << "aulx" << sRight;
+        QTest::newRow("wrong, two plurals") << "ail" << 'i' << "ail"
+                                            << "Faux! Réponse correcte: aulx / ails";
+        QTest::newRow("wrong, one plural") << "cheval" << 'L' << "chevals"
+                                           << "Faux! Réponse correcte: chevaux";
+        QTest::newRow("empty") << "chat" << '-' << ""
+                               << "Faux! Réponse correcte: chats";
+        QTest::newRow("capital") << "chat" << '-' << "Chats"
+                                 << "Faux! Réponse correcte: chats";
+        QTest::newRow("trailing blank") << "chat" << '-' << "chats "
+                                        << "Faux! Réponse correcte: chats";
+        QTest::newRow("leading blank") << "chat" << '-' << " chats"
+                                       << "Faux! Réponse correcte: chats";
+        QTest::newRow("accent") << "château" << 'R' << "châteaux" << sRight;
+        QTest::newRow("accent missing") << "château" << 'R' << "chateaux"
+                                        << "Faux! Réponse correcte: châteaux";
+        QTest::newRow("noted noun") << "ciel (paradis)" << 'i' << "ciels" << sRight;
+    }
+    void judging() {
+        QFETCH(QString, sNoun);
+        QFETCH(char, cKind);
+        QFETCH(QString, sAnswer);
+        QFETCH(QString, sEval);
+        start(NounLine(sNoun.toStdString(), cKind));
+        QCOMPARE(w()->iQuestions, 1);
+        click();
+        QCOMPARE(w()->laQuestion->text(), QString("Question 1 / 1"));
+        QCOMPARE(w()->edSg->text(), sNoun); // as stored, note included
+        pAnswerer->expectBox(QMessageBox::Ok);
+        answer(sAnswer);
+        const bool bRight = sEval == "Réponse correcte";
+        QCOMPARE(w()->edEval->text(), sEval);
+        QCOMPARE(Background(w()->edEval), bRight ? clLimeQ : clRedQ);
+        QCOMPARE(w()->edCorrect->text(), bRight ? QString("1") : QString("0"));
+        QCOMPARE(w()->edFalse->text(), bRight ? QString("0") : QString("1"));
+        QCOMPARE(w()->edSuccess->text(), bRight ? QString("100%") : QString("0%"));
+        QVERIFY(!w()->btQuestion->isEnabled());
+    }
+
+    // An answer built with the accent button is the same as one typed.
+    void answerWithAccentButton() {
+        start(NounLine("château", 'R'));
+        click();
+        QTest::keyClicks(w()->edPl, "ch");
+        QTest::mouseClick(w()->btAcirc, Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), "teaux");
+        QCOMPARE(w()->edPl->text(), QString("châteaux"));
+        pAnswerer->expectBox(QMessageBox::Ok);
+        click();
+        QCOMPARE(w()->edEval->text(), QString("Réponse correcte"));
+    }
+
+    void regularLeftOut() {
+        start(NounFile(MixedNouns()));
+        w()->mOptionsRegExclude->trigger();
+        QCOMPARE(w()->iQuestions, 12); // the running exercise keeps its nouns
+        w()->mExerciseNew->trigger();
+        QCOMPARE(w()->iQuestions, 9);
+        std::set<std::string> setAsked;
+        for (int i = 0; i < 9; ++i) {
+            const TFixtureNoun* pNoun = putQuestion(MixedNouns());
+            QVERIFY(pNoun);
+            QCOMPARE(w()->laQuestion->text(), QString("Question %1 / 9").arg(i + 1));
+            QVERIFY2(pNoun->cKind != '-', pNoun->sSingular.c_str());
+            setAsked.insert(pNoun->sSingular);
+            if (i == 8)
+                pAnswerer->expectBox(QMessageBox::Ok);
+            answer(QString::fromStdString(pNoun->sPlural));
+        }
+        QCOMPARE(setAsked.size(), std::size_t(9));
+        QVERIFY(!w()->btQuestion->isEnabled());
+    }
+
+    void fewerNounsThanSetting() {
+        start(RegularNounFile(15));
+        QCOMPARE(w()->iQuestionsSet, 20);
+        QCOMPARE(w()->iQuestions, 15);
+        click();
+        QCOMPARE(w()->laQuestion->text(), QString("Question 1 / 15"));
+    }
+
+    void newExerciseDropsQuestion() {
+        start(NounFile(MixedNouns()));
+        putQuestion(MixedNouns());
+        answer("faux");
+        putQuestion(MixedNouns());
+        w()->edPl->setText("en cours");
+        w()->mExerciseNew->trigger();
+        QCOMPARE(w()->iQuestion, 0);
+        QCOMPARE(w()->iCorrect, 0);
+        QCOMPARE(w()->laQuestion->text(), QString("Question:"));
+        for (QLineEdit* pEdit : {w()->edSg, w()->edPl, w()->edEval, w()->edQuestions,
+                                 w()->edCorrect, w()->edFalse, w()->edSuccess})
+            QVERIFY2(pEdit->text().isEmpty(), qPrintable(pEdit->objectName()));
+        QCOMPARE(Background(w()->edEval), NormalBackground());
+        QCOMPARE(Background(w()->edSuccess), NormalBackground());
+        QCOMPARE(w()->btQuestion->text(), QString("Commencer"));
+        QCOMPARE(w()->aNounsDone, TNounsDone(12, false));
+        click();
+        QCOMPARE(w()->laQuestion->text(), QString("Question 1 / 12"));
+    }
+
+    void settingsWaitForNewExercise() {
+        start(RegularNounFile(30));
+        click();
+        pAnswerer->expect([](QWidget* pModal) {
+            auto* pDialog = qobject_cast<QInputDialog*>(pModal);
+            pDialog->setTextValue("10");
+            pDialog->accept();
+        });
+        w()->mOptionsQuestions->trigger();
+        QCOMPARE(w()->iQuestionsSet, 10);
+        answer("x");
+        click();
+        QCOMPARE(w()->laQuestion->text(), QString("Question 2 / 20"));
+        w()->mExerciseNew->trigger();
+        click();
+        QCOMPARE(w()->laQuestion->text(), QString("Question 1 / 10"));
+    }
+
+    // Nothing to draw: the button stays disabled, and a click draws nothing.
+    void noDrawableNoun_data() {
+        QTest::addColumn<QString>("sFile");
+        QTest::addColumn<bool>("bExclude");
+        QTest::newRow("empty list") << "# nothing\n" << false;
+        QTest::newRow("only regular, excluded")
+            << QString::fromStdString(RegularNounFile(5)) << true;
+    }
+    void noDrawableNoun() {
+        QFETCH(QString, sFile);
+        QFETCH(bool, bExclude);
+        start(sFile.toStdString());
+        if (bExclude) {
+            w()->mOptionsRegExclude->trigger();
+            w()->mExerciseNew->trigger();
+        }
+        QCOMPARE(w()->iQuestions, 0);
+        QVERIFY(!w()->btQuestion->isEnabled());
+        QCOMPARE(w()->btQuestion->text(), QString("Commencer"));
+        w()->btQuestionClick(nullptr);
+        QCOMPARE(w()->iQuestion, 0);
+        QVERIFY(w()->edSg->text().isEmpty());
+        QCOMPARE(w()->laQuestion->text(), QString("Question:"));
+    }
+
+    void accentButtons_data() {
+        QTest::addColumn<QString>("sButton");
+        QTest::addColumn<QByteArray>("aUtf8");
+        QTest::newRow("â") << "btAcirc" << QByteArray("\xC3\xA2");
+        QTest::newRow("é") << "btEaigu" << QByteArray("\xC3\xA9");
+        QTest::newRow("è") << "btEgrave" << QByteArray("\xC3\xA8");
+        QTest::newRow("ê") << "btEcirc" << QByteArray("\xC3\xAA");
+        QTest::newRow("ë") << "btEtrema" << QByteArray("\xC3\xAB");
+        QTest::newRow("î") << "btIcirc" << QByteArray("\xC3\xAE");
+        QTest::newRow("ï") << "btItrema" << QByteArray("\xC3\xAF");
+        QTest::newRow("û") << "btUcirc" << QByteArray("\xC3\xBB");
+        QTest::newRow("ç") << "btCcedil" << QByteArray("\xC3\xA7");
+    }
+    void accentButtons() {
+        QFETCH(QString, sButton);
+        QFETCH(QByteArray, aUtf8);
+        start(NounFile(MixedNouns()));
+        auto* pButton = w()->findChild<QPushButton*>(sButton);
+        QVERIFY(pButton);
+        QCOMPARE(pButton->text().toUtf8(), aUtf8);
+        QVERIFY(w()->btQuestion->hasFocus());
+        // Into the empty field, and then again at the end.
+        QTest::mouseClick(pButton, Qt::LeftButton);
+        QCOMPARE(w()->edPl->text().toUtf8(), aUtf8);
+        QCOMPARE(QApplication::focusWidget(), w()->edPl);
+        QTest::mouseClick(pButton, Qt::LeftButton);
+        QCOMPARE(w()->edPl->text().toUtf8(), aUtf8 + aUtf8);
+        QCOMPARE(w()->iQuestion, 0); // nothing else changes
+        QCOMPARE(w()->btQuestion->text(), QString("Commencer"));
+    }
+
+    // The letter goes to the end whatever the caret or the selection.
+    void accentAtEnd() {
+        start(NounFile(MixedNouns()));
+        w()->edPl->setText("chteau");
+        w()->edPl->setCursorPosition(2);
+        QTest::mouseClick(w()->btAcirc, Qt::LeftButton);
+        QCOMPARE(w()->edPl->text(), QString("chteauâ"));
+        w()->edPl->setSelection(0, 3);
+        QTest::mouseClick(w()->btEcirc, Qt::LeftButton);
+        QCOMPARE(w()->edPl->text(), QString("chteauâê"));
+    }
+
+    void accentAfterLastQuestion() {
+        start(NounLine("chat", '-'));
+        click();
+        pAnswerer->expectBox(QMessageBox::Ok);
+        answer("chats");
+        QVERIFY(!w()->btQuestion->isEnabled());
+        w()->activateWindow(); // back from the end box
+        QVERIFY(QTest::qWaitForWindowActive(w()));
+        QTest::mouseClick(w()->btCcedil, Qt::LeftButton);
+        QCOMPARE(w()->edPl->text(), QString("chatsç"));
+        QCOMPARE(QApplication::focusWidget(), w()->edPl);
+    }
+};
+
+QTEST_MAIN(tst_exercise)
+#include "tst_exercise.moc"

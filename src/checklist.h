@@ -1,0 +1,20 @@
+// The checks of plurinoms-check: what in a noun list would make the drill load a
+// noun wrongly or stop in the middle of an exercise. Nothing here uses Qt.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct TListReport {
+    std::vector<std::string> aProblems; // "FILE:LINE: message", in the order of the lines
+    std::int32_t iNouns = 0;      // noun lines that carry a kind code, as the drill loads them
+    std::int32_t iNonRegular = 0; // of those, the ones whose kind code is not "-"
+};
+
+// Checks the bytes of a noun list; sFileName only names the file in the problems.
+TListReport CheckNounList(std::string_view sData, const std::string& sFileName);
+
+// The closing line of a check, in French: nouns read, non-regular nouns, problems.
+std::string ReportSummary(const TListReport& report, const std::string& sFileName);

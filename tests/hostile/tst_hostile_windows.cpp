@@ -1,0 +1,277 @@
+// Hostile files at window level: a noun list or a help file that cannot be
+// used gives the unhandled-error dialog (or, where the file is merely odd, the
+// behaviour the program has for it), and after OK the program goes on and
+// works. The real windows are built in a temporary working directory.
+#include "help.h"
+#include "nouns.h"
+#include "plurinoms.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string NounLine(const std::string& sNoun, char cKind) {
+    std::string s = sNoun;
+    for (std::int32_t i = UTF8Length(sNoun); i < iNounFieldChars; ++i)
+        s += ' ';
+    return s + cKind + "\n";
+}
+
+// Ten nouns with their one plural each.
+const std::vector<std::pair<std::string, std::string>> aGoodNouns = {
+    {"cheval", "chevaux"}, {"genou", "genoux"},  {"bateau", "bateaux"}, {"travail", "travaux"},
+    {"landau", "landaus"}, {"pneu", "pneus"},    {"clou", "clous"},     {"bal", "bals"},
+    {"tuyau", "tuyaux"},   {"cheveu", "cheveux"}};
+
+std::string GoodNounFile() {
+    std::string s;
+    for (const auto& [sSingular, sPlural] : aGoodNouns)
+        s += NounLine(sSingular, 'L');
+    return s;
+}
+
+const QString sDialogTail = QStringLiteral(
+    "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the program.");
+
+// Presses OK in every modal message box as soon as it shows, and keeps its text.
+class TBoxWatcher : public QObject {
+public:
+    TBoxWatcher() {
+        timer.setInterval(5);
+        connect(&timer, &QTimer::timeout, this, [this] {
+            auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!pBox || !pBox->isVisible())
+                return;
+            aTexts << pBox->text();
+            if (QAbstractButton* pOk = pBox->button(QMessageBox::Ok))
+                pOk->click();
+            else
+                pBox->close();
+        });
+        timer.start();
+    }
+    QStringList aTexts;
+
+private:
+    QTimer timer;
+};
+
+// A temporary current directory for the lifetime of the object.
+class TTempCwd {
+public:
+    TTempCwd() : sOld(QDir::currentPath()) { QDir::setCurrent(dir.path()); }
+    ~TTempCwd() { QDir::setCurrent(sOld); }
+    TTempCwd(const TTempCwd&) = delete;
+    TTempCwd& operator=(const TTempCwd&) = delete;
+
+    QString path(const QString& sName) const { return dir.filePath(sName); }
+    void write(const QString& sName, const QByteArray& aData) const {
+        QFile f(dir.filePath(sName));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(aData), qint64(aData.size()));
+    }
+
+private:
+    QTemporaryDir dir;
+    QString sOld;
+};
+
+// Makes sName in the current directory the hostile thing that kind names.
+void MakeHostile(const TTempCwd& cwd, const QString& sName, const QString& sKind) {
+    const QByteArray sPath = QFile::encodeName(cwd.path(sName));
+    if (sKind == "directory")
+        QVERIFY(QDir().mkdir(cwd.path(sName)));
+    else if (sKind == "empty")
+        cwd.write(sName, QByteArray());
+    else if (sKind == "link to /dev/zero")
+        QVERIFY(::symlink("/dev/zero", sPath.constData()) == 0);
+    else if (sKind != "missing")
+        QFAIL(qPrintable("unknown kind " + sKind));
+}
+
+} // namespace
+
+class TestHostileWindows : public QObject {
+    Q_OBJECT
+
+private:
+    // Plays one question of the exercise and checks the verdict.
+    void playOneQuestion(TfPlurinoms& main) {
+        QVERIFY(main.btQuestion->isEnabled());
+        main.btQuestion->click();
+        const std::string sAsked = main.edSg->text().toStdString();
+        const auto it = std::find_if(aGoodNouns.begin(), aGoodNouns.end(),
+                                     [&](const auto& pair) { return pair.first == sAsked; });
+        QVERIFY2(it != aGoodNouns.end(), sAsked.c_str());
+        main.edPl->setText(QString::fromStdString(it->second));
+        main.btQuestion->click();
+        QCOMPARE(main.edEval->text(), QString("Réponse correcte"));
+    }
+
+private slots:
+    void nounList_data();
+    void nounList();
+    void helpFileUnusable_data();
+    void helpFileUnusable();
+    void helpFileOdd_data();
+    void helpFileOdd();
+};
+
+// A noun list that cannot be loaded: the dialog before the main window, then
+// the program goes on with the nouns that were read.
+void TestHostileWindows::nounList_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("nouns");
+    QTest::newRow("missing") << "missing" << QByteArray() << "File not found" << 0;
+    QTest::newRow("directory") << "directory" << QByteArray() << "Is a directory" << 0;
+    QTest::newRow("link to /dev/zero")
+        << "link to /dev/zero" << QByteArray() << "Not a regular file" << 0;
+    QTest::newRow("FIFO") << "fifo" << QByteArray() << "Not a regular file" << 0;
+    QTest::newRow("short lines among good ones")
+        << "data" << QByteArray::fromStdString("chat\n" + GoodNounFile() + "\xFF\xFE\n")
+        << "plurinoms.txt : lignes 1, 12 : moins de 31 caractères, pas de code de règle"
+        << int(aGoodNouns.size());
+}
+
+void TestHostileWindows::nounList() {
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, error);
+    QFETCH(int, nouns);
+    TTempCwd cwd;
+    if (kind == "fifo")
+        QVERIFY(::mkfifo(QFile::encodeName(cwd.path("plurinoms.txt")).constData(), 0600) == 0);
+    else if (kind == "data")
+        cwd.write("plurinoms.txt", data);
+    else
+        MakeHostile(cwd, "plurinoms.txt", kind);
+    cwd.write("help1.txt", "Aide\n");
+
+    TBoxWatcher watcher;
+    auto pMain = std::make_unique<TfPlurinoms>();
+    auto pHelp = std::make_unique<TfHelp>();
+    QCOMPARE(watcher.aTexts, QStringList{error + "." + sDialogTail});
+    QVERIFY(!pMain->isVisible()); // reported before the window is shown
+    QCOMPARE(pMain->iNouns, nouns);
+    QCOMPARE(pMain->aNouns.size(), std::size_t(nouns));
+
+    // The program goes on: its window shows, and what it can do it does.
+    pMain->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pMain.get()));
+    if (nouns > 0)
+        playOneQuestion(*pMain);
+    else
+        QVERIFY(!pMain->btQuestion->isEnabled());
+    pMain->mHelpGrammar->trigger();
+    QVERIFY(pHelp->isVisible());
+    QCOMPARE(pHelp->edHelp->toPlainText(), QString("Aide\n"));
+    QCOMPARE(watcher.aTexts.size(), 1);
+}
+
+// Help files that do not open: the dialog names the file; the help window
+// stays as it was (hidden here) and the exercise goes on untouched.
+void TestHostileWindows::helpFileUnusable_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("errorStart");
+    QTest::newRow("missing") << "missing"
+                             << "Unable to open file \"help1.txt\".";
+    QTest::newRow("directory") << "directory"
+                               << "Unable to open file \"help1.txt\".";
+    // An endless device is read only up to the help size limit.
+    QTest::newRow("link to /dev/zero") << "link to /dev/zero"
+                                       << "File \"help1.txt\"";
+}
+
+void TestHostileWindows::helpFileUnusable() {
+    QFETCH(QString, kind);
+    QFETCH(QString, errorStart);
+    TTempCwd cwd;
+    cwd.write("plurinoms.txt", QByteArray::fromStdString(GoodNounFile()));
+    MakeHostile(cwd, "help1.txt", kind);
+    cwd.write("help2.txt", "Aide programme\n");
+    TBoxWatcher watcher;
+    auto pMain = std::make_unique<TfPlurinoms>();
+    auto pHelp = std::make_unique<TfHelp>();
+    pMain->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pMain.get()));
+    playOneQuestion(*pMain);
+    const QString sQuestion = pMain->laQuestion->text();
+
+    pMain->mHelpGrammar->trigger();
+    QCOMPARE(watcher.aTexts.size(), 1);
+    QVERIFY2(watcher.aTexts[0].startsWith(errorStart), qPrintable(watcher.aTexts[0]));
+    QVERIFY(watcher.aTexts[0].endsWith(sDialogTail));
+    QVERIFY(!pHelp->isVisible());
+    QCOMPARE(pHelp->edHelp->toPlainText(), QString());
+
+    // After OK: the exercise is as it was and goes on; the other help works.
+    QCOMPARE(pMain->laQuestion->text(), sQuestion);
+    playOneQuestion(*pMain);
+    pMain->mHelpHelp->trigger();
+    QVERIFY(pHelp->isVisible());
+    QCOMPARE(pHelp->edHelp->toPlainText(), QString("Aide programme\n"));
+    QCOMPARE(watcher.aTexts.size(), 1);
+}
+
+// Help files that open but are odd: shown as they are, with broken UTF-8
+// bytes as replacement characters, or refused with a clear error when too big.
+void TestHostileWindows::helpFileOdd_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("shown"); // the text shown, or the error when refused
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("invalid UTF-8")
+        << QByteArray("ab\xFF"
+                      "cd\r\n\xC3(\xE2\x82\r\xED\xA0\x80!\n\xC0\xAF\xF4\x90\x80\x80\xC3")
+        << QString::fromUtf8("ab\xFF"
+                             "cd\n\xC3(\xE2\x82\n\xED\xA0\x80!\n\xC0\xAF\xF4\x90\x80\x80\xC3");
+    QTest::newRow("NUL bytes") << QByteArray("a\0b\r\nc", 6) << QString::fromUtf8("a\0b\nc", 5);
+    QTest::newRow("20 MB")
+        << QByteArray("Ligne d'aide assez longue pour remplir.\r\n").repeated(20'000'000 / 41)
+        << QString("File \"help1.txt\" is too large.");
+}
+
+void TestHostileWindows::helpFileOdd() {
+    QFETCH(QByteArray, data);
+    QFETCH(QString, shown);
+    TTempCwd cwd;
+    cwd.write("plurinoms.txt", QByteArray::fromStdString(GoodNounFile()));
+    cwd.write("help1.txt", data);
+    TBoxWatcher watcher;
+    auto pMain = std::make_unique<TfPlurinoms>();
+    auto pHelp = std::make_unique<TfHelp>();
+    pMain->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pMain.get()));
+
+    QElapsedTimer timer;
+    timer.start();
+    pMain->mHelpGrammar->trigger();
+    qInfo("%s: help command took %lld ms", QTest::currentDataTag(),
+          static_cast<long long>(timer.elapsed()));
+    if (data.size() > qsizetype(iMaxHelpBytes)) {
+        QCOMPARE(watcher.aTexts, QStringList{shown + sDialogTail});
+        QVERIFY(!pHelp->isVisible());
+    } else {
+        QCOMPARE(watcher.aTexts, QStringList());
+        QVERIFY(pHelp->isVisible());
+        QCOMPARE(pHelp->edHelp->toPlainText(), shown);
+    }
+    playOneQuestion(*pMain);
+}
+
+QTEST_MAIN(TestHostileWindows)
+#include "tst_hostile_windows.moc"

@@ -247,10 +247,10 @@ int main(int argc, char** argv) {
     if (!ReadAllowList(argv[2], aAllowed))
         return 2;
 
-    int iFailures = 0;
+    // Failures are printed in the order of the lines once all are known.
+    std::multimap<std::int32_t, std::string> aFailures;
     const auto fail = [&](std::int32_t iLine, const std::string& sMessage) {
-        std::cout << sList << ":" << iLine << ": " << sMessage << "\n";
-        ++iFailures;
+        aFailures.emplace(iLine, sMessage);
     };
 
     std::vector<TListNoun> aNouns;
@@ -312,15 +312,21 @@ int main(int argc, char** argv) {
             } else if (pAllowed) {
                 ++iAllowed;
             } else {
-                std::string sSeen;
+                std::set<std::string> aStems;
                 for (const TAnalysis& analysis : analyses[sForm])
-                    sSeen += (sSeen.empty() ? " (dictionary: st:" : ", st:") + analysis.Stem;
+                    aStems.insert(analysis.Stem);
+                std::string sSeen;
+                for (const std::string& sStem : aStems)
+                    sSeen += (sSeen.empty() ? " (dictionary: st:" : ", st:") + sStem;
                 fail(aNouns[k].Line, "\"" + noun.Singular + "\" (kind " +
                                          std::string(1, noun.Kind) + "): plural \"" + sForm +
                                          "\" not confirmed" + (sSeen.empty() ? "" : sSeen + ")"));
             }
         }
     }
+    for (const auto& [iLine, sMessage] : aFailures)
+        std::cout << sList << ":" << iLine << ": " << sMessage << "\n";
+    auto iFailures = aFailures.size();
     for (const TAllowed& allowed : aAllowed)
         if (!allowed.Used) {
             std::cout << argv[2] << ":" << allowed.Line << ": \"" << allowed.Singular << "\" / \""

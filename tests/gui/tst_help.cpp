@@ -1,0 +1,193 @@
+// The help window, the three help-menu commands and the information box.
+#include "fixtures.h"
+
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
+class tst_help : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TTempCwd> pCwd;
+    std::unique_ptr<TModalAnswerer> pAnswerer;
+    TWindows windows;
+    TfPlurinoms* w() { return windows.pMain.get(); }
+    TfHelp* h() { return windows.pHelp.get(); }
+
+    // Expects the unhandled-error dialog for a help file that does not open.
+    void expectMissing(QAction* pItem, const QString& sFile) {
+        const auto pBox = pAnswerer->expectBox(QMessageBox::Ok);
+        pItem->trigger();
+        QVERIFY(pBox->bSeen);
+        QCOMPARE(pBox->icon, QMessageBox::Critical);
+        QCOMPARE(pBox->sText, "Unable to open file \"" + sFile +
+                                  "\".\r\n\r\nPress OK to ignore and risk data corruption.\r\n"
+                                  "Press Abort to kill the program.");
+    }
+
+private slots:
+    void init() {
+        pCwd = std::make_unique<TTempCwd>();
+        QVERIFY(pCwd->isValid());
+        pAnswerer = std::make_unique<TModalAnswerer>();
+        pCwd->write("plurinoms.txt", NounFile(MixedNouns()));
+        pCwd->write("help1.txt", "Grammaire\r\nligne deux\r\n");
+        pCwd->write("help2.txt", "Programme\nligne deux\n");
+        windows.create();
+        QVERIFY(windows.show());
+    }
+    void cleanup() {
+        QVERIFY2(pAnswerer->unexpected().isEmpty(), qPrintable(pAnswerer->unexpected().join(", ")));
+        QCOMPARE(pAnswerer->pending(), 0);
+        windows = TWindows();
+        pAnswerer.reset();
+        pCwd.reset();
+    }
+
+    void layout() {
+        QVERIFY(!h()->isVisible());
+        QVERIFY(h()->edHelp->toPlainText().isEmpty());
+        QCOMPARE(h()->windowTitle(), QString("Grammaire français.e"));
+        QCOMPARE(h()->pos(), QPoint(303, 143));
+        QCOMPARE(h()->size(), QSize(963, 510));
+        const Qt::WindowFlags flags = h()->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(h()->font().pixelSize(), 17);
+        QCOMPARE(h()->edHelp->geometry(), QRect(10, 10, 942, 454));
+        QVERIFY(h()->edHelp->isReadOnly());
+        QCOMPARE(h()->edHelp->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(h()->edHelp->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QCOMPARE(h()->edHelp->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(!(h()->edHelp->focusPolicy() & Qt::TabFocus));
+        // Fixed pitch, by its metrics: fontconfig does not always flag it.
+        const QFontMetrics metrics(h()->edHelp->font());
+        QCOMPARE(metrics.horizontalAdvance('i'), metrics.horizontalAdvance('W'));
+        QCOMPARE(metrics.horizontalAdvance('.'), metrics.horizontalAdvance('m'));
+        QCOMPARE(h()->edHelp->font().pixelSize(), 17);
+        QCOMPARE(h()->btClose->geometry(), QRect(858, 472, 94, 31));
+        QCOMPARE(h()->btClose->text(), QString("Close"));
+        QVERIFY(h()->btClose->focusPolicy() & Qt::TabFocus);
+    }
+
+    void bothFiles() {
+        w()->mHelpGrammar->trigger();
+        QVERIFY(h()->isVisible());
+        QCOMPARE(h()->edHelp->toPlainText(), QString("Grammaire\nligne deux\n"));
+        QVERIFY(QTest::qWaitForWindowActive(h()));
+        w()->mHelpHelp->trigger();
+        QCOMPARE(h()->edHelp->toPlainText(), QString("Programme\nligne deux\n"));
+        QVERIFY(h()->isVisible());
+        int iHelpWindows = 0;
+        for (QWidget* pTop : QApplication::topLevelWidgets())
+            iHelpWindows += qobject_cast<TfHelp*>(pTop) != nullptr;
+        QCOMPARE(iHelpWindows, 1);
+        // The main window goes on taking input beside it.
+        QVERIFY(!QApplication::activeModalWidget());
+        QTest::mouseClick(w()->btQuestion, Qt::LeftButton);
+        QCOMPARE(w()->btQuestion->text(), QString("Réponse"));
+    }
+
+    void lineEnds_data() {
+        QTest::addColumn<QByteArray>("aFile");
+        QTest::newRow("LF") << QByteArray("un\ndeux\n\ntrois");
+        QTest::newRow("CR LF") << QByteArray("un\r\ndeux\r\n\r\ntrois");
+        QTest::newRow("CR") << QByteArray("un\rdeux\r\rtrois");
+    }
+    void lineEnds() {
+        QFETCH(QByteArray, aFile);
+        pCwd->write("help1.txt", aFile.toStdString());
+        w()->mHelpGrammar->trigger();
+        QCOMPARE(h()->edHelp->toPlainText(), QString("un\ndeux\n\ntrois"));
+        QCOMPARE(h()->edHelp->blockCount(), 4);
+    }
+
+    void utf8AndWrap() {
+        const std::string sLong(400, 'x');
+        pCwd->write("help1.txt", "Pluriel en « -aux » : château\n" + sLong);
+        w()->mHelpGrammar->trigger();
+        QCOMPARE(h()->edHelp->document()->firstBlock().text(),
+                 QString("Pluriel en « -aux » : château"));
+        QTRY_VERIFY(h()->edHelp->document()->lastBlock().layout()->lineCount() > 1);
+        QVERIFY(!h()->edHelp->horizontalScrollBar()->isVisible());
+    }
+
+    void emptyFile() {
+        pCwd->write("help2.txt", "");
+        w()->mHelpHelp->trigger();
+        QVERIFY(h()->isVisible());
+        QVERIFY(h()->edHelp->toPlainText().isEmpty());
+    }
+
+    void readAtEachCommand() {
+        w()->mHelpGrammar->trigger();
+        pCwd->write("help1.txt", "modifié");
+        w()->mHelpGrammar->trigger();
+        QCOMPARE(h()->edHelp->toPlainText(), QString("modifié"));
+    }
+
+    void closeAndReopen() {
+        w()->mHelpGrammar->trigger();
+        QTest::mouseClick(h()->btClose, Qt::LeftButton);
+        QVERIFY(!h()->isVisible());
+        QVERIFY(w()->isVisible());
+        QCOMPARE(h()->edHelp->toPlainText(), QString("Grammaire\nligne deux\n"));
+        w()->mHelpHelp->trigger();
+        QVERIFY(h()->isVisible());
+        QCOMPARE(h()->edHelp->toPlainText(), QString("Programme\nligne deux\n"));
+        // The close box hides it as well.
+        h()->close();
+        QVERIFY(!h()->isVisible());
+        QCOMPARE(fHelp, h());
+        w()->mHelpGrammar->trigger();
+        QVERIFY(h()->isVisible());
+    }
+
+    void missingWhileHidden() {
+        pCwd->remove("help1.txt");
+        expectMissing(w()->mHelpGrammar, "help1.txt");
+        QVERIFY(!h()->isVisible());
+    }
+
+    void missingWhileShown() {
+        QTest::mouseClick(w()->btQuestion, Qt::LeftButton);
+        const QString sNoun = w()->edSg->text();
+        w()->mHelpGrammar->trigger();
+        pCwd->remove("help2.txt");
+        expectMissing(w()->mHelpHelp, "help2.txt");
+        QVERIFY(h()->isVisible());
+        QVERIFY(h()->edHelp->toPlainText().isEmpty());
+        // The exercise is untouched.
+        QCOMPARE(w()->edSg->text(), sNoun);
+        QCOMPARE(w()->btQuestion->text(), QString("Réponse"));
+    }
+
+    void typingChangesNothing() {
+        w()->mHelpGrammar->trigger();
+        QTest::keyClicks(h()->edHelp, "abc");
+        QCOMPARE(h()->edHelp->toPlainText(), QString("Grammaire\nligne deux\n"));
+    }
+
+    void informationBox() {
+        const auto pBox = pAnswerer->expectBox(QMessageBox::Ok);
+        w()->mHelpAbout->trigger();
+        QVERIFY(pBox->bSeen);
+        QCOMPARE(pBox->sCaption, QString("Info \"Plurinoms\""));
+        QCOMPARE(pBox->icon, QMessageBox::Information);
+        QCOMPARE(pBox->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        const QStringList aLines = pBox->sText.split("\r\n");
+        QCOMPARE(aLines.size(), 4);
+        QCOMPARE(aLines[0], QString("Grammaire française."));
+        QCOMPARE(aLines[1], QString("Le pluriel des plurinoms."));
+        QCOMPARE(aLines[2], QString());
+        QVERIFY(aLines[3].startsWith("Version 1.0, "));
+        QVERIFY(aLines[3].size() > 13);
+    }
+};
+
+QTEST_MAIN(tst_help)
+#include "tst_help.moc"

@@ -1,0 +1,201 @@
+// The exercise options: the question-count dialog with its conversion and
+// clamping, Cancel, and the exclude-regular toggle.
+#include "fixtures.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+// What the input dialog showed when it was answered.
+struct TSeenDialog {
+    bool bSeen = false;
+    QString sCaption, sLabel, sInitial;
+    bool bHasCancel = false;
+};
+} // namespace
+
+class tst_options : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TTempCwd> pCwd;
+    std::unique_ptr<TModalAnswerer> pAnswerer;
+    TWindows windows;
+    TfPlurinoms* w() { return windows.pMain.get(); }
+
+    void start(const std::string& sNounFile) {
+        pCwd->write("plurinoms.txt", sNounFile);
+        windows.create();
+        QVERIFY(windows.show());
+    }
+    // Queues the answer to the question-count dialog: enters sText and
+    // presses OK, or cancels it when sText is null.
+    std::shared_ptr<TSeenDialog> queueCount(const QString& sText) {
+        auto pSeen = std::make_shared<TSeenDialog>();
+        pAnswerer->expect([pSeen, sText](QWidget* pModal) {
+            auto* pDialog = qobject_cast<QInputDialog*>(pModal);
+            if (!pDialog) {
+                pModal->close();
+                return;
+            }
+            pSeen->bSeen = true;
+            pSeen->sCaption = pDialog->windowTitle();
+            pSeen->sLabel = pDialog->labelText();
+            pSeen->sInitial = pDialog->textValue();
+            for (QPushButton* pButton : pDialog->findChildren<QPushButton*>())
+                pSeen->bHasCancel |= pButton->text().remove('&') == "Cancel";
+            if (sText.isNull()) {
+                pDialog->reject();
+            } else {
+                pDialog->setTextValue(sText);
+                pDialog->accept();
+            }
+        });
+        return pSeen;
+    }
+    // Opens the question-count dialog and answers it as queueCount does.
+    std::shared_ptr<TSeenDialog> askCount(const QString& sText) {
+        auto pSeen = queueCount(sText);
+        w()->mOptionsQuestions->trigger();
+        return pSeen;
+    }
+
+private slots:
+    void init() {
+        pCwd = std::make_unique<TTempCwd>();
+        QVERIFY(pCwd->isValid());
+        pAnswerer = std::make_unique<TModalAnswerer>();
+    }
+    void cleanup() {
+        QVERIFY2(pAnswerer->unexpected().isEmpty(), qPrintable(pAnswerer->unexpected().join(", ")));
+        QCOMPARE(pAnswerer->pending(), 0);
+        windows = TWindows();
+        pAnswerer.reset();
+        pCwd.reset();
+    }
+
+    void dialog() {
+        start(RegularNounFile(30));
+        const auto pSeen = askCount("25");
+        QVERIFY(pSeen->bSeen);
+        QCOMPARE(pSeen->sCaption, QString("Plurinoms français."));
+        QCOMPARE(pSeen->sLabel, QString("Nombre de questions"));
+        QCOMPARE(pSeen->sInitial, QString("20"));
+        QVERIFY(pSeen->bHasCancel);
+        QCOMPARE(w()->iQuestionsSet, 25);
+        // No message confirms the count, and the exercise runs on.
+        QCOMPARE(w()->iQuestions, 20);
+        QCOMPARE(w()->btQuestion->text(), QString("Commencer"));
+    }
+
+    void accepted_data() {
+        QTest::addColumn<int>("iNouns");
+        QTest::addColumn<QString>("sEntered");
+        QTest::addColumn<int>("iSetting");
+        QTest::newRow("5 -> 10") << 30 << "5" << 10;
+        QTest::newRow("0 -> 10") << 30 << "0" << 10;
+        QTest::newRow("-3 -> 10") << 30 << "-3" << 10;
+        QTest::newRow("10") << 30 << "10" << 10;
+        QTest::newRow("25") << 30 << "25" << 25;
+        QTest::newRow("30") << 30 << "30" << 30;
+        QTest::newRow("31 -> nouns") << 30 << "31" << 30;
+        QTest::newRow("leading blank") << 30 << " 15" << 15;
+        QTest::newRow("leading tab") << 30 << "\t15" << 15;
+        QTest::newRow("plus sign") << 30 << "+15" << 15;
+        QTest::newRow("leading zeros") << 30 << "0015" << 15;
+        QTest::newRow("largest int") << 30 << "2147483647" << 30;
+        QTest::newRow("smallest int") << 30 << "-2147483648" << 10;
+        // With fewer than ten nouns the lower bound wins.
+        QTest::newRow("8 nouns: 5") << 8 << "5" << 10;
+        QTest::newRow("8 nouns: 9") << 8 << "9" << 10;
+        QTest::newRow("8 nouns: 12") << 8 << "12" << 8;
+    }
+    void accepted() {
+        QFETCH(int, iNouns);
+        QFETCH(QString, sEntered);
+        QFETCH(int, iSetting);
+        start(RegularNounFile(iNouns));
+        QVERIFY(askCount(sEntered)->bSeen);
+        QCOMPARE(w()->iQuestionsSet, iSetting);
+    }
+
+    // Not an integer: the unhandled-error dialog, and the setting is kept.
+    void rejected_data() {
+        QTest::addColumn<QString>("sEntered");
+        QTest::newRow("abc") << "abc";
+        QTest::newRow("trailing blank") << "15 ";
+        QTest::newRow("decimal point") << "1.5";
+        QTest::newRow("exponent") << "1e2";
+        QTest::newRow("sign alone") << "-";
+        QTest::newRow("hexadecimal") << "0x10";
+        QTest::newRow("too large") << "2147483648";
+        QTest::newRow("blank only") << " ";
+    }
+    void rejected() {
+        QFETCH(QString, sEntered);
+        start(RegularNounFile(30));
+        QVERIFY(askCount("25")->bSeen);
+        const auto pSeen = queueCount(sEntered);
+        const auto pBox = pAnswerer->expectBox(QMessageBox::Ok);
+        w()->mOptionsQuestions->trigger();
+        QVERIFY(pSeen->bSeen);
+        QVERIFY(pBox->bSeen);
+        QCOMPARE(pBox->sCaption, QCoreApplication::applicationName());
+        QCOMPARE(pBox->icon, QMessageBox::Critical);
+        QCOMPARE(pBox->sText, "\"" + sEntered +
+                                  "\" is an invalid integer.\r\n\r\n"
+                                  "Press OK to ignore and risk data corruption.\r\n"
+                                  "Press Abort to kill the program.");
+        QCOMPARE(w()->iQuestionsSet, 25);
+    }
+
+    void emptyChangesNothing() {
+        start(RegularNounFile(30));
+        QVERIFY(askCount("25")->bSeen);
+        QVERIFY(askCount("")->bSeen);
+        QCOMPARE(w()->iQuestionsSet, 25);
+    }
+
+    // Cancel keeps the setting, also when it differs from the running count.
+    void cancelKeepsSetting() {
+        start(RegularNounFile(30));
+        QVERIFY(askCount(QString())->bSeen);
+        QCOMPARE(w()->iQuestionsSet, 20);
+        QVERIFY(askCount("30")->bSeen);
+        const auto pSeen = askCount(QString());
+        QCOMPARE(pSeen->sInitial, QString("20")); // the running exercise's count
+        QCOMPARE(w()->iQuestionsSet, 30);
+        // Closing the dialog is a Cancel too.
+        pAnswerer->expect([](QWidget* pModal) { pModal->close(); });
+        w()->mOptionsQuestions->trigger();
+        QCOMPARE(w()->iQuestionsSet, 30);
+        w()->mExerciseNew->trigger();
+        QCOMPARE(w()->iQuestions, 30);
+        QCOMPARE(askCount(QString())->sInitial, QString("30"));
+    }
+
+    void dialogShowsShortenedCount() {
+        start(NounFile(MixedNouns()));
+        w()->mOptionsRegExclude->trigger();
+        w()->mExerciseNew->trigger();
+        QCOMPARE(askCount(QString())->sInitial, QString("9"));
+        QCOMPARE(w()->iQuestionsSet, 20);
+    }
+
+    void toggle() {
+        start(NounFile(MixedNouns()));
+        QVERIFY(!w()->mOptionsRegExclude->isChecked());
+        w()->mOptionsRegExclude->trigger();
+        QVERIFY(w()->mOptionsRegExclude->isChecked());
+        QVERIFY(w()->bExcludeRegSet);
+        QVERIFY(!w()->bExcludeReg); // the running exercise is left alone
+        w()->mOptionsRegExclude->trigger();
+        QVERIFY(!w()->mOptionsRegExclude->isChecked());
+        QVERIFY(!w()->bExcludeRegSet);
+        w()->mExerciseNew->trigger();
+        QVERIFY(!w()->bExcludeReg);
+        QCOMPARE(w()->iQuestions, 12);
+    }
+};
+
+QTEST_MAIN(tst_options)
+#include "tst_options.moc"

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <array>
 #include <cstdio>
 #include <random>
 #include <sys/stat.h>
@@ -403,29 +404,29 @@ void TestHostileNouns::fiftyMegabyteLine() {
     VerifyLoad(load);
 }
 
-// Two million lines, with each kind of line end; and two million lines that
-// are all too short, whose error names only the first five.
+// Two million lines, their line ends taking turns (LF, CR LF, CR); and two
+// million lines that are all too short, whose error names only the first five.
 void TestHostileNouns::twoMillionLines_data() {
-    QTest::addColumn<QByteArray>("lineEnd");
     QTest::addColumn<bool>("shortLines");
-    QTest::newRow("LF") << QByteArray("\n") << false;
-    QTest::newRow("CR LF") << QByteArray("\r\n") << false;
-    QTest::newRow("CR") << QByteArray("\r") << false;
-    QTest::newRow("short lines") << QByteArray("\n") << true;
+    QTest::newRow("noun lines, mixed line ends") << false;
+    QTest::newRow("short lines") << true;
 }
 
 void TestHostileNouns::twoMillionLines() {
-    QFETCH(QByteArray, lineEnd);
     QFETCH(bool, shortLines);
     constexpr std::int32_t iLines = 2'000'000;
     TTempCwd cwd;
-    const std::string sRegular = NounLine("maison", '-') + lineEnd.toStdString();
-    const std::string sOther = NounLine("cheval", 'L') + lineEnd.toStdString();
-    const std::string sShort = "chat" + lineEnd.toStdString();
+    const std::array<const char*, 3> aLineEnds = {"\n", "\r\n", "\r"};
+    const std::string sRegular = NounLine("maison", '-');
+    const std::string sOther = NounLine("cheval", 'L');
     WriteLarge(cwd.path() + "/plurinoms.txt", [&](std::FILE* f) {
         for (std::int32_t i = 0; i < iLines; ++i) {
-            const std::string& sLine = shortLines ? sShort : i % 4 == 0 ? sOther : sRegular;
-            std::fwrite(sLine.data(), 1, sLine.size(), f);
+            const std::string& sLine = i % 4 == 0 ? sOther : sRegular;
+            if (shortLines)
+                std::fputs("chat", f);
+            else
+                std::fwrite(sLine.data(), 1, sLine.size(), f);
+            std::fputs(aLineEnds[std::size_t(i) % aLineEnds.size()], f);
         }
     });
     const TLoad load = TimedRead(QTest::currentDataTag());
@@ -437,7 +438,9 @@ void TestHostileNouns::twoMillionLines() {
         QCOMPARE(load.sError, QString());
         QCOMPARE(load.iNouns, iLines);
         QCOMPARE(load.iNonRegular, iLines / 4);
-        QCOMPARE(load.aNouns.front().Singular, std::string("cheval"));
+        QCOMPARE(load.aNouns[0].Singular, std::string("cheval"));
+        QCOMPARE(load.aNouns[1].Singular, std::string("maison"));
+        QCOMPARE(load.aNouns[4].Singular, std::string("cheval"));
         QCOMPARE(load.aNouns.back().Singular, std::string("maison"));
     }
     VerifyLoad(load);

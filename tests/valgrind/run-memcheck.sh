@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Runs the real program under valgrind's memcheck on a private Xvfb display:
+# start, one whole exercise of ten questions played with the keyboard, the
+# grammar help, then "Quitter" from the menu.
+# Usage: run-memcheck.sh PROGRAM SUPPRESSIONS
+# Fails on any memcheck error or definite leak that the suppressions (system
+# libraries only) do not name, on an exit status other than 0, and when the
+# program does not reach the end of the exercise.
+set -euo pipefail
+program=$(realpath "$1")
+suppressions=$(realpath "$2")
+
+for tool in valgrind Xvfb xdotool; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+program_pid=
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of our own: Xvfb picks a free number and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$work/display")
+# No session bus: libdbus would otherwise start dbus-launch for the accessibility bridge.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+
+# Ten nouns; six share the plural typed for every question, so the exercise
+# sees right and wrong answers.
+mkdir "$work/run"
+{
+    for noun in cheval cheval cheval cheval cheval cheval genou bateau travail landau; do
+        printf '%-30sL\n' "$noun"
+    done
+} >"$work/run/plurinoms.txt"
+printf 'Aide grammaire\r\nDeuxième ligne\r\n' >"$work/run/help1.txt"
+
+(cd "$work/run" && exec valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
+    --show-leak-kinds=definite --errors-for-leak-kinds=definite --num-callers=40 \
+    --suppressions="$suppressions" --log-file="$work/memcheck.log" "$program") &
+program_pid=$!
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "---- memcheck log" >&2
+    cat "$work/memcheck.log" >&2 || true
+    exit 1
+}
+# Waits until N visible windows have a title matching NAME; prints the last one.
+wait_windows() {
+    local name=$1 count=$2 ids
+    for _ in $(seq 600); do
+        ids=$(xdotool search --onlyvisible --name "$name" 2>/dev/null || true)
+        if [ "$(printf '%s\n' "$ids" | grep -c .)" -ge "$count" ]; then
+            printf '%s\n' "$ids" | tail -n 1
+            return 0
+        fi
+        kill -0 "$program_pid" 2>/dev/null || return 1
+        sleep 0.2
+    done
+    return 1
+}
+
+main=$(wait_windows 'Grammaire français.e' 1) || fail "the main window did not show"
+# Without a window manager the keyboard goes where the focus is set.
+xdotool windowfocus --sync "$main"
+for _ in $(seq 10); do
+    # Question, the answer into edPl (which has the focus then), Tab back to
+    # the button, Réponse. X queues the keys, so a slow program gets them in order.
+    xdotool key space
+    xdotool type chevaux
+    xdotool key Tab space
+done
+box=$(wait_windows 'Plurinoms français' 1) || fail "the end-of-exercise box did not show"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+
+# The grammar help from the menu (Alt opens the menu bar), then Quitter.
+xdotool windowfocus --sync "$main"
+xdotool key alt Right Right Down Return
+wait_windows 'Grammaire français.e' 2 >/dev/null || fail "the help window did not show"
+xdotool windowfocus --sync "$main"
+xdotool key alt Down Down Return
+
+status=0
+for _ in $(seq 600); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.2
+done
+kill -0 "$program_pid" 2>/dev/null && fail "the program did not end after Quitter"
+wait "$program_pid" || status=$?
+program_pid=
+grep -E 'ERROR SUMMARY|definitely lost' "$work/memcheck.log" || true
+[ "$status" -eq 0 ] || fail "exit status $status (99: memcheck found errors or definite leaks)"
+echo "memcheck: no error, no definite leak outside the suppressed system libraries"

@@ -168,8 +168,8 @@ bool Analyse(const std::string& sHunspell, const std::set<std::string>& aForms,
     std::string sOutput;
     int iStatus = -1;
     if (bWritten) {
-        const std::string sCommand =
-            ShellQuote(sHunspell) + " -d fr_FR -i UTF-8 -m " + ShellQuote(sTemp);
+        const std::string sCommand = "LC_ALL=C.UTF-8 " + ShellQuote(sHunspell) +
+                                     " -d fr_FR -i UTF-8 -m " + ShellQuote(sTemp);
         if (std::FILE* pipe = popen(sCommand.c_str(), "r")) {
             char aBuffer[4096];
             std::size_t iRead;

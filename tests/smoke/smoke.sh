@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb in a temporary directory holding the data
+# files: its window must appear where it belongs and "Quitter" must end it with
+# status 0. Then, without the noun list, the error box must come before the
+# main window: OK goes on to the main window, Abort ends with status 1.
+# Usage: smoke.sh PROGRAM DATA_DIR
+set -euo pipefail
+program=$1
+data=$2
+
+if [ -z "${PLURINOMS_SMOKE_DISPLAY:-}" ]; then
+    for tool in xvfb-run xdotool xwininfo; do
+        command -v "$tool" >/dev/null || { echo "smoke: $tool is missing (see scripts/setup.sh)"; exit 1; }
+    done
+    exec env PLURINOMS_SMOKE_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+unset QT_QPA_PLATFORM # the real X display, not offscreen
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$data"/*.txt "$work"/
+cd "$work"
+
+main_title='^Grammaire français\.e$'
+box_title='^plurinoms$'
+pid=
+
+fail() {
+    echo "smoke: $*"
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    exit 1
+}
+
+# Prints the id of the first visible window whose name matches $1, waiting up to 20 s.
+wait_window() {
+    local id
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
+visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+
+# Waits up to 20 s for the program to end and checks its exit status.
+expect_exit() {
+    local status=0
+    for _ in $(seq 200); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "$2: the program did not end"
+    wait "$pid" || status=$?
+    pid=
+    [ "$status" -eq "$1" ] || fail "$2: exit status $status, expected $1"
+}
+
+# Chooses "Quitter" in the menu "Exercice", as a learner does with the mouse.
+quit_by_menu() {
+    local x y
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove $((X + 30)) $((Y + 12)) click 1
+    sleep 0.5
+    xdotool key Down Down Return
+}
+
+# 1. A normal start and quit.
+"$program" &
+pid=$!
+main=$(wait_window "$main_title") || fail "the main window did not appear"
+geometry=$(xwininfo -id "$main")
+grep -q 'Absolute upper-left X: *301$' <<<"$geometry" || fail "main window not at x 301: $geometry"
+grep -q 'Absolute upper-left Y: *77$' <<<"$geometry" || fail "main window not at y 77: $geometry"
+grep -q 'Width: *815$' <<<"$geometry" || fail "main window not 815 wide: $geometry"
+quit_by_menu "$main"
+expect_exit 0 "Quitter"
+
+# 2. Without the noun list: the box first, then OK opens the main window.
+rm plurinoms.txt
+"$program" &
+pid=$!
+box=$(wait_window "$box_title") || fail "no error box without the noun list"
+visible "$main_title" && fail "the main window came before the error box"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+main=$(wait_window "$main_title") || fail "OK did not open the main window"
+quit_by_menu "$main"
+expect_exit 0 "Quitter after OK"
+
+# 3. Abort in that box ends the program before any window is shown.
+"$program" &
+pid=$!
+box=$(wait_window "$box_title") || fail "no error box without the noun list"
+xdotool windowfocus --sync "$box"
+xdotool key Tab space
+expect_exit 1 "Abort"
+echo "smoke: all three starts behaved"

@@ -55,7 +55,19 @@ fail() {
     echo "FAIL: $*" >&2
     echo "---- memcheck log" >&2
     cat "$work/memcheck.log" >&2 || true
+    echo "---- Xvfb log" >&2
+    cat "$work/xvfb.log" >&2 || true
     exit 1
+}
+trap 'fail "command failed at line $LINENO: $BASH_COMMAND"' ERR
+# Gives window $1 the keyboard focus; a window that has just been mapped may
+# refuse it for a moment.
+focus() {
+    for _ in $(seq 50); do
+        xdotool windowfocus --sync "$1" 2>/dev/null && return 0
+        sleep 0.2
+    done
+    fail "window $1 did not take the focus"
 }
 # Waits until N visible windows have a title matching NAME; prints the last one.
 wait_windows() {
@@ -74,7 +86,7 @@ wait_windows() {
 
 main=$(wait_windows 'Grammaire français.e' 1) || fail "the main window did not show"
 # Without a window manager the keyboard goes where the focus is set.
-xdotool windowfocus --sync "$main"
+focus "$main"
 for _ in $(seq 10); do
     # Question, the answer into edPl (which has the focus then), Tab back to
     # the button, Réponse. X queues the keys, so a slow program gets them in order.
@@ -83,14 +95,14 @@ for _ in $(seq 10); do
     xdotool key Tab space
 done
 box=$(wait_windows 'Plurinoms français' 1) || fail "the end-of-exercise box did not show"
-xdotool windowfocus --sync "$box"
+focus "$box"
 xdotool key Return
 
 # The grammar help from the menu (Alt opens the menu bar), then Quitter.
-xdotool windowfocus --sync "$main"
+focus "$main"
 xdotool key alt Right Right Down Return
 wait_windows 'Grammaire français.e' 2 >/dev/null || fail "the help window did not show"
-xdotool windowfocus --sync "$main"
+focus "$main"
 xdotool key alt Down Down Return
 
 status=0

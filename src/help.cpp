@@ -3,6 +3,7 @@
 #include "guard.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 
 #include <stdexcept>
@@ -60,7 +61,8 @@ void TfHelp::ShowHelpFile(const QString& sFileName) {
 
 QString ReadHelpText(const QString& sFileName) {
     QFile file(sFileName);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file: opening a pipe or a device could block forever.
+    if (!QFileInfo(sFileName).isFile() || !file.open(QIODevice::ReadOnly))
         throw std::runtime_error("Unable to open file \"" + sFileName.toStdString() + "\"");
     // Read one byte past the limit, so that an endless device cannot hang us.
     const QByteArray aBytes = file.read(qint64(iMaxHelpBytes) + 1);

@@ -153,6 +153,14 @@ private slots:
         QVERIFY(!h()->isVisible());
     }
 
+    // A help file that is no regular file is refused rather than read.
+    void notARegularFile() {
+        pCwd->remove("help1.txt");
+        QVERIFY(QFile::link("/dev/zero", pCwd->path() + "/help1.txt"));
+        expectMissing(w()->mHelpGrammar, "help1.txt");
+        QVERIFY(!h()->isVisible());
+    }
+
     void missingWhileShown() {
         QTest::mouseClick(w()->btQuestion, Qt::LeftButton);
         const QString sNoun = w()->edSg->text();

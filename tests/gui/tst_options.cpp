@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 
 namespace {
 // What the input dialog showed when it was answered.
@@ -11,6 +12,7 @@ struct TSeenDialog {
     bool bSeen = false;
     QString sCaption, sLabel, sInitial;
     bool bHasCancel = false;
+    QPoint ptOffCentre; // from the centre of the screen
 };
 } // namespace
 
@@ -41,6 +43,8 @@ class tst_options : public QObject {
             pSeen->sCaption = pDialog->windowTitle();
             pSeen->sLabel = pDialog->labelText();
             pSeen->sInitial = pDialog->textValue();
+            pSeen->ptOffCentre =
+                pDialog->frameGeometry().center() - pDialog->screen()->availableGeometry().center();
             for (QPushButton* pButton : pDialog->findChildren<QPushButton*>())
                 pSeen->bHasCancel |= pButton->text().remove('&') == "Cancel";
             if (sText.isNull()) {
@@ -81,6 +85,11 @@ private slots:
         QCOMPARE(pSeen->sLabel, QString("Nombre de questions"));
         QCOMPARE(pSeen->sInitial, QString("20"));
         QVERIFY(pSeen->bHasCancel);
+        // Within rounding of the centre of the screen (not of the main window).
+        QVERIFY2(qAbs(pSeen->ptOffCentre.x()) <= 3 && qAbs(pSeen->ptOffCentre.y()) <= 3,
+                 qPrintable(QString("off centre by %1, %2")
+                                .arg(pSeen->ptOffCentre.x())
+                                .arg(pSeen->ptOffCentre.y())));
         QCOMPARE(w()->iQuestionsSet, 25);
         // No message confirms the count, and the exercise runs on.
         QCOMPARE(w()->iQuestions, 20);

@@ -15,12 +15,6 @@ if [ -z "${PLURINOMS_SMOKE_DISPLAY:-}" ]; then
     exec env PLURINOMS_SMOKE_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
 fi
 unset QT_QPA_PLATFORM # the real X display, not offscreen
-# In the sanitizer build: on X, libdbus leaves a buffer behind at exit, which
-# would turn every exit status into LeakSanitizer's. Leaks of the program's own
-# code are checked by the offscreen tests; here only the errors count.
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-    export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
-fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -98,6 +98,8 @@ void MakeHostile(const TTempCwd& cwd, const QString& sName, const QString& sKind
         cwd.write(sName, QByteArray());
     else if (sKind == "link to /dev/zero")
         QVERIFY(::symlink("/dev/zero", sPath.constData()) == 0);
+    else if (sKind == "fifo")
+        QVERIFY(::mkfifo(sPath.constData(), 0600) == 0);
     else if (sKind != "missing")
         QFAIL(qPrintable("unknown kind " + sKind));
 }
@@ -154,9 +156,7 @@ void TestHostileWindows::nounList() {
     QFETCH(QString, error);
     QFETCH(int, nouns);
     TTempCwd cwd;
-    if (kind == "fifo")
-        QVERIFY(::mkfifo(QFile::encodeName(cwd.path("plurinoms.txt")).constData(), 0600) == 0);
-    else if (kind == "data")
+    if (kind == "data")
         cwd.write("plurinoms.txt", data);
     else
         MakeHostile(cwd, "plurinoms.txt", kind);
@@ -192,9 +192,11 @@ void TestHostileWindows::helpFileUnusable_data() {
                              << "Unable to open file \"help1.txt\".";
     QTest::newRow("directory") << "directory"
                                << "Unable to open file \"help1.txt\".";
-    // An endless device is read only up to the help size limit.
+    // Only regular files are read: a FIFO would block the open, a device never end.
     QTest::newRow("link to /dev/zero") << "link to /dev/zero"
-                                       << "File \"help1.txt\"";
+                                       << "Unable to open file \"help1.txt\".";
+    QTest::newRow("FIFO") << "fifo"
+                          << "Unable to open file \"help1.txt\".";
 }
 
 void TestHostileWindows::helpFileUnusable() {

@@ -40,14 +40,6 @@ bool IsTrimmed(std::string_view sChar) {
            aTrimmedSequences.end();
 }
 
-// Byte offsets where the characters of s start.
-std::vector<std::size_t> CharStarts(std::string_view s) {
-    std::vector<std::size_t> aStarts;
-    for (std::size_t i = 0; i < s.size(); i += UTF8CharBytes(s, i))
-        aStarts.push_back(i);
-    return aStarts;
-}
-
 // ---- Word tables ----------------------------------------------------------------
 
 struct TPluralPair {
@@ -226,29 +218,34 @@ std::string_view UTF8Copy(std::string_view s, std::int32_t iStart, std::int32_t 
 std::string_view UTF8Right(std::string_view s, std::int32_t iCount) {
     if (iCount <= 0)
         return {};
-    const std::vector<std::size_t> aStarts = CharStarts(s);
-    if (aStarts.size() < static_cast<std::size_t>(iCount))
+    // Characters are only known from the front, so count them first.
+    const std::int32_t iLength = UTF8Length(s);
+    if (iLength < iCount)
         return {};
-    return s.substr(aStarts[aStarts.size() - static_cast<std::size_t>(iCount)]);
+    std::size_t i = 0;
+    for (std::int32_t iChar = 0; iChar < iLength - iCount; ++iChar)
+        i += UTF8CharBytes(s, i);
+    return s.substr(i);
 }
 
 std::string_view UTF8Trim(std::string_view s) {
-    const std::vector<std::size_t> aStarts = CharStarts(s);
-    const auto charAt = [&](std::size_t k) {
-        const std::size_t iEnd = k + 1 < aStarts.size() ? aStarts[k + 1] : s.size();
-        return s.substr(aStarts[k], iEnd - aStarts[k]);
-    };
-    const auto trimmed = [&](std::size_t k) { return IsTrimmed(charAt(k)); };
-    std::size_t iFirst = 0;
-    while (iFirst < aStarts.size() && trimmed(iFirst))
-        ++iFirst;
-    std::size_t iLast = aStarts.size();
-    while (iLast > iFirst && trimmed(iLast - 1))
-        --iLast;
-    if (iFirst == iLast)
+    // One pass from the front: what stays runs from the first character that
+    // is not trimmed to the end of the last one. Trimming from the end on its
+    // own would meet the same characters, since they are decided from the front.
+    std::size_t iFirst = std::string_view::npos;
+    std::size_t iEnd = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t iLen = UTF8CharBytes(s, i);
+        if (!IsTrimmed(s.substr(i, iLen))) {
+            if (iFirst == std::string_view::npos)
+                iFirst = i;
+            iEnd = i + iLen;
+        }
+        i += iLen;
+    }
+    if (iFirst == std::string_view::npos)
         return {};
-    const std::size_t iEnd = iLast < aStarts.size() ? aStarts[iLast] : s.size();
-    return s.substr(aStarts[iFirst], iEnd - aStarts[iFirst]);
+    return s.substr(iFirst, iEnd - iFirst);
 }
 
 bool UTF8Valid(std::string_view s) {

@@ -4,7 +4,9 @@
 # What building and running the program needs.
 RUN_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools fonts-dejavu-core)
 # What the tests need beyond that.
-TEST_PACKAGES=(xvfb xauth x11-utils hunspell hunspell-fr clang libclang-rt-14-dev valgrind xdotool)
+# hunspell-fr-classical is named so that the dictionary test always meets the same
+# variant of the French dictionary (hunspell-fr accepts any of three).
+TEST_PACKAGES=(xvfb xauth x11-utils hunspell hunspell-fr hunspell-fr-classical clang libclang-rt-14-dev valgrind xdotool)
 
 install_packages() {
     local missing=() pkg

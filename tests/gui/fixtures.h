@@ -90,6 +90,7 @@ public:
 
     bool isValid() const { return dir.isValid(); }
     QString path() const { return dir.path(); }
+    QString filePath(const QString& sName) const { return dir.filePath(sName); }
     void write(const QString& sName, const std::string& sData) const {
         QFile f(dir.filePath(sName));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -101,6 +102,10 @@ private:
     QTemporaryDir dir;
     QString sOld;
 };
+
+// What the unhandled-error dialog shows after the message and its full stop.
+inline const QString sDialogTail = QStringLiteral(
+    "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the program.");
 
 // What a modal message box showed when it was answered.
 struct TSeenBox {
@@ -197,5 +202,30 @@ struct TWindows {
     bool show() {
         pMain->show();
         return QTest::qWaitForWindowActive(pMain.get());
+    }
+};
+
+// The base of the window tests: each test function gets a fresh working
+// directory and answerer from begin() (in init()), and end() (in cleanup())
+// checks that every queued answer was used and no box came unexpected.
+class TWindowTest : public QObject {
+protected:
+    std::unique_ptr<TTempCwd> pCwd;
+    std::unique_ptr<TModalAnswerer> pAnswerer;
+    TWindows windows;
+    TfPlurinoms* w() { return windows.pMain.get(); }
+    TfHelp* h() { return windows.pHelp.get(); }
+
+    void begin() {
+        pCwd = std::make_unique<TTempCwd>();
+        QVERIFY(pCwd->isValid());
+        pAnswerer = std::make_unique<TModalAnswerer>();
+    }
+    void end() {
+        QVERIFY2(pAnswerer->unexpected().isEmpty(), qPrintable(pAnswerer->unexpected().join(", ")));
+        QCOMPARE(pAnswerer->pending(), 0);
+        windows = TWindows();
+        pAnswerer.reset();
+        pCwd.reset();
     }
 };

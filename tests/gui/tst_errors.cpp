@@ -13,32 +13,12 @@ public:
     }
 };
 
-class tst_errors : public QObject {
+class tst_errors : public TWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TTempCwd> pCwd;
-    std::unique_ptr<TModalAnswerer> pAnswerer;
-    TWindows windows;
-    TfPlurinoms* w() { return windows.pMain.get(); }
-
-    static QString Tail() {
-        return "\r\n\r\nPress OK to ignore and risk data corruption.\r\n"
-               "Press Abort to kill the program.";
-    }
-
 private slots:
-    void init() {
-        pCwd = std::make_unique<TTempCwd>();
-        QVERIFY(pCwd->isValid());
-        pAnswerer = std::make_unique<TModalAnswerer>();
-    }
-    void cleanup() {
-        QVERIFY2(pAnswerer->unexpected().isEmpty(), qPrintable(pAnswerer->unexpected().join(", ")));
-        QCOMPARE(pAnswerer->pending(), 0);
-        windows = TWindows();
-        pAnswerer.reset();
-        pCwd.reset();
-    }
+    void init() { begin(); }
+    void cleanup() { end(); }
 
     void text_data() {
         QTest::addColumn<QString>("sMessage");
@@ -57,7 +37,7 @@ private slots:
     void text() {
         QFETCH(QString, sMessage);
         QFETCH(QString, sFirst);
-        QCOMPARE(UnhandledErrorText(sMessage), sFirst + Tail());
+        QCOMPARE(UnhandledErrorText(sMessage), sFirst + sDialogTail);
     }
 
     // An error escaping a handler ends it there; what it did before stays.
@@ -72,7 +52,7 @@ private slots:
         QVERIFY(pBox->bSeen);
         QCOMPARE(pBox->sCaption, QCoreApplication::applicationName());
         QCOMPARE(pBox->sCaption, QString("tst_errors")); // the program file's name
-        QCOMPARE(pBox->sText, "échec." + Tail());
+        QCOMPARE(pBox->sText, "échec." + sDialogTail);
         QCOMPARE(pBox->icon, QMessageBox::Critical);
         QCOMPARE(pBox->buttons, QMessageBox::Ok | QMessageBox::Abort);
         QCOMPARE(pBox->defaultButton, QMessageBox::Ok);
@@ -93,7 +73,7 @@ private slots:
     void notThrownAsStdException() {
         const auto pBox = pAnswerer->expectBox(QMessageBox::Ok);
         RunGuarded([] { throw 42; });
-        QCOMPARE(pBox->sText, "Unknown error." + Tail());
+        QCOMPARE(pBox->sText, "Unknown error." + sDialogTail);
     }
 
     // What slips past every handler is caught by the application object.
@@ -103,7 +83,7 @@ private slots:
         QEvent event(QEvent::User);
         QCoreApplication::sendEvent(&receiver, &event);
         QVERIFY(pBox->bSeen);
-        QCOMPARE(pBox->sText, "thrown from an event." + Tail());
+        QCOMPARE(pBox->sText, "thrown from an event." + sDialogTail);
     }
 
     // Without a noun list the box comes before any window, and after OK the
@@ -113,7 +93,7 @@ private slots:
         windows.create();
         QVERIFY(pBox->bSeen);
         QVERIFY(pBox->bWindowsHidden);
-        QCOMPARE(pBox->sText, "File not found." + Tail());
+        QCOMPARE(pBox->sText, "File not found." + sDialogTail);
         QCOMPARE(pBox->buttons, QMessageBox::Ok | QMessageBox::Abort);
         QCOMPARE(w()->iNouns, 0);
         QVERIFY(w()->aNounsDone.empty());
@@ -145,8 +125,8 @@ private slots:
         windows.create();
         QVERIFY(pBox->bSeen);
         QVERIFY(pBox->bWindowsHidden);
-        QVERIFY(pBox->sText.endsWith(Tail()));
-        QVERIFY(pBox->sText.size() > Tail().size());
+        QVERIFY(pBox->sText.endsWith(sDialogTail));
+        QVERIFY(pBox->sText.size() > sDialogTail.size());
         QCOMPARE(w()->iNouns, 2);
         QCOMPARE(w()->aNounsDone, TNounsDone(2, false));
         QCOMPARE(w()->iQuestions, 2);

@@ -14,13 +14,8 @@ QColor NormalBackground() {
 const QColor clLimeQ(0, 255, 0), clRedQ(255, 0, 0), clYellowQ(255, 255, 0);
 } // namespace
 
-class tst_exercise : public QObject {
+class tst_exercise : public TWindowTest {
     Q_OBJECT
-
-    std::unique_ptr<TTempCwd> pCwd;
-    std::unique_ptr<TModalAnswerer> pAnswerer;
-    TWindows windows;
-    TfPlurinoms* w() { return windows.pMain.get(); }
 
     void start(const std::string& sNounFile) {
         pCwd->write("plurinoms.txt", sNounFile);
@@ -39,18 +34,8 @@ class tst_exercise : public QObject {
     }
 
 private slots:
-    void init() {
-        pCwd = std::make_unique<TTempCwd>();
-        QVERIFY(pCwd->isValid());
-        pAnswerer = std::make_unique<TModalAnswerer>();
-    }
-    void cleanup() {
-        QVERIFY2(pAnswerer->unexpected().isEmpty(), qPrintable(pAnswerer->unexpected().join(", ")));
-        QCOMPARE(pAnswerer->pending(), 0);
-        windows = TWindows();
-        pAnswerer.reset();
-        pCwd.reset();
-    }
+    void init() { begin(); }
+    void cleanup() { end(); }
 
     // Twelve questions, one for each noun, answered right and wrong in a fixed
     // pattern; every step of the window is checked against what it must show.

@@ -7,14 +7,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-class tst_help : public QObject {
+class tst_help : public TWindowTest {
     Q_OBJECT
-
-    std::unique_ptr<TTempCwd> pCwd;
-    std::unique_ptr<TModalAnswerer> pAnswerer;
-    TWindows windows;
-    TfPlurinoms* w() { return windows.pMain.get(); }
-    TfHelp* h() { return windows.pHelp.get(); }
 
     // Expects the unhandled-error dialog for a help file that does not open.
     void expectMissing(QAction* pItem, const QString& sFile) {
@@ -22,29 +16,19 @@ class tst_help : public QObject {
         pItem->trigger();
         QVERIFY(pBox->bSeen);
         QCOMPARE(pBox->icon, QMessageBox::Critical);
-        QCOMPARE(pBox->sText, "Unable to open file \"" + sFile +
-                                  "\".\r\n\r\nPress OK to ignore and risk data corruption.\r\n"
-                                  "Press Abort to kill the program.");
+        QCOMPARE(pBox->sText, "Unable to open file \"" + sFile + "\"." + sDialogTail);
     }
 
 private slots:
     void init() {
-        pCwd = std::make_unique<TTempCwd>();
-        QVERIFY(pCwd->isValid());
-        pAnswerer = std::make_unique<TModalAnswerer>();
+        begin();
         pCwd->write("plurinoms.txt", NounFile(MixedNouns()));
         pCwd->write("help1.txt", "Grammaire\r\nligne deux\r\n");
         pCwd->write("help2.txt", "Programme\nligne deux\n");
         windows.create();
         QVERIFY(windows.show());
     }
-    void cleanup() {
-        QVERIFY2(pAnswerer->unexpected().isEmpty(), qPrintable(pAnswerer->unexpected().join(", ")));
-        QCOMPARE(pAnswerer->pending(), 0);
-        windows = TWindows();
-        pAnswerer.reset();
-        pCwd.reset();
-    }
+    void cleanup() { end(); }
 
     void layout() {
         QVERIFY(!h()->isVisible());

@@ -16,13 +16,8 @@ struct TSeenDialog {
 };
 } // namespace
 
-class tst_options : public QObject {
+class tst_options : public TWindowTest {
     Q_OBJECT
-
-    std::unique_ptr<TTempCwd> pCwd;
-    std::unique_ptr<TModalAnswerer> pAnswerer;
-    TWindows windows;
-    TfPlurinoms* w() { return windows.pMain.get(); }
 
     void start(const std::string& sNounFile) {
         pCwd->write("plurinoms.txt", sNounFile);
@@ -64,18 +59,8 @@ class tst_options : public QObject {
     }
 
 private slots:
-    void init() {
-        pCwd = std::make_unique<TTempCwd>();
-        QVERIFY(pCwd->isValid());
-        pAnswerer = std::make_unique<TModalAnswerer>();
-    }
-    void cleanup() {
-        QVERIFY2(pAnswerer->unexpected().isEmpty(), qPrintable(pAnswerer->unexpected().join(", ")));
-        QCOMPARE(pAnswerer->pending(), 0);
-        windows = TWindows();
-        pAnswerer.reset();
-        pCwd.reset();
-    }
+    void init() { begin(); }
+    void cleanup() { end(); }
 
     void dialog() {
         start(RegularNounFile(30));
@@ -150,10 +135,7 @@ private slots:
         QVERIFY(pBox->bSeen);
         QCOMPARE(pBox->sCaption, QCoreApplication::applicationName());
         QCOMPARE(pBox->icon, QMessageBox::Critical);
-        QCOMPARE(pBox->sText, "\"" + sEntered +
-                                  "\" is an invalid integer.\r\n\r\n"
-                                  "Press OK to ignore and risk data corruption.\r\n"
-                                  "Press Abort to kill the program.");
+        QCOMPARE(pBox->sText, "\"" + sEntered + "\" is an invalid integer." + sDialogTail);
         QCOMPARE(w()->iQuestionsSet, 25);
     }
 

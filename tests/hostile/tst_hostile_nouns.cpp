@@ -17,33 +17,6 @@
 
 namespace {
 
-struct TLoad {
-    TNouns aNouns;
-    std::int32_t iNouns = -1;
-    std::int32_t iNonRegular = -1;
-    QString sError; // empty when the load raised nothing
-};
-
-TLoad Parse(const std::string& sData) {
-    TLoad load;
-    try {
-        ParseNouns(sData, "plurinoms.txt", load.aNouns, load.iNouns, load.iNonRegular);
-    } catch (const ENounsError& e) {
-        load.sError = QString::fromUtf8(e.what());
-    }
-    return load;
-}
-
-TLoad Read() {
-    TLoad load;
-    try {
-        ReadNouns(load.aNouns, load.iNouns, load.iNonRegular);
-    } catch (const ENounsError& e) {
-        load.sError = QString::fromUtf8(e.what());
-    }
-    return load;
-}
-
 // Reads the list and prints how long it took; timing is reported, not judged.
 TLoad TimedRead(const char* sWhat) {
     QElapsedTimer timer;

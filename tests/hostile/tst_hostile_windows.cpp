@@ -2,19 +2,9 @@
 // used gives the unhandled-error dialog (or, where the file is merely odd, the
 // behaviour the program has for it), and after OK the program goes on and
 // works. The real windows are built in a temporary working directory.
-#include "help.h"
-#include "nouns.h"
-#include "plurinoms.h"
+#include "../gui/fixtures.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <QtTest>
 
 #include <memory>
 #include <string>
@@ -22,13 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::string NounLine(const std::string& sNoun, char cKind) {
-    std::string s = sNoun;
-    for (std::int32_t i = UTF8Length(sNoun); i < iNounFieldChars; ++i)
-        s += ' ';
-    return s + cKind + "\n";
-}
 
 // Ten nouns with their one plural each.
 const std::vector<std::pair<std::string, std::string>> aGoodNouns = {
@@ -42,9 +25,6 @@ std::string GoodNounFile() {
         s += NounLine(sSingular, 'L');
     return s;
 }
-
-const QString sDialogTail = QStringLiteral(
-    "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the program.");
 
 // Presses OK in every modal message box as soon as it shows, and keeps its text.
 class TBoxWatcher : public QObject {
@@ -69,33 +49,13 @@ private:
     QTimer timer;
 };
 
-// A temporary current directory for the lifetime of the object.
-class TTempCwd {
-public:
-    TTempCwd() : sOld(QDir::currentPath()) { QDir::setCurrent(dir.path()); }
-    ~TTempCwd() { QDir::setCurrent(sOld); }
-    TTempCwd(const TTempCwd&) = delete;
-    TTempCwd& operator=(const TTempCwd&) = delete;
-
-    QString path(const QString& sName) const { return dir.filePath(sName); }
-    void write(const QString& sName, const QByteArray& aData) const {
-        QFile f(dir.filePath(sName));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(aData), qint64(aData.size()));
-    }
-
-private:
-    QTemporaryDir dir;
-    QString sOld;
-};
-
 // Makes sName in the current directory the hostile thing that kind names.
 void MakeHostile(const TTempCwd& cwd, const QString& sName, const QString& sKind) {
-    const QByteArray sPath = QFile::encodeName(cwd.path(sName));
+    const QByteArray sPath = QFile::encodeName(cwd.filePath(sName));
     if (sKind == "directory")
-        QVERIFY(QDir().mkdir(cwd.path(sName)));
+        QVERIFY(QDir().mkdir(cwd.filePath(sName)));
     else if (sKind == "empty")
-        cwd.write(sName, QByteArray());
+        cwd.write(sName, "");
     else if (sKind == "link to /dev/zero")
         QVERIFY(::symlink("/dev/zero", sPath.constData()) == 0);
     else if (sKind == "fifo")
@@ -157,7 +117,7 @@ void TestHostileWindows::nounList() {
     QFETCH(int, nouns);
     TTempCwd cwd;
     if (kind == "data")
-        cwd.write("plurinoms.txt", data);
+        cwd.write("plurinoms.txt", data.toStdString());
     else
         MakeHostile(cwd, "plurinoms.txt", kind);
     cwd.write("help1.txt", "Aide\n");
@@ -203,7 +163,7 @@ void TestHostileWindows::helpFileUnusable() {
     QFETCH(QString, kind);
     QFETCH(QString, errorStart);
     TTempCwd cwd;
-    cwd.write("plurinoms.txt", QByteArray::fromStdString(GoodNounFile()));
+    cwd.write("plurinoms.txt", GoodNounFile());
     MakeHostile(cwd, "help1.txt", kind);
     cwd.write("help2.txt", "Aide programme\n");
     TBoxWatcher watcher;
@@ -251,8 +211,8 @@ void TestHostileWindows::helpFileOdd() {
     QFETCH(QByteArray, data);
     QFETCH(QString, shown);
     TTempCwd cwd;
-    cwd.write("plurinoms.txt", QByteArray::fromStdString(GoodNounFile()));
-    cwd.write("help1.txt", data);
+    cwd.write("plurinoms.txt", GoodNounFile());
+    cwd.write("help1.txt", data.toStdString());
     TBoxWatcher watcher;
     auto pMain = std::make_unique<TfPlurinoms>();
     auto pHelp = std::make_unique<TfHelp>();

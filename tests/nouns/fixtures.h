@@ -46,3 +46,31 @@ private:
     QTemporaryDir dir;
     QString sOld;
 };
+
+// What a load gave: the list, the two counts and the error message, if any.
+struct TLoad {
+    TNouns aNouns;
+    std::int32_t iNouns = -1;
+    std::int32_t iNonRegular = -1;
+    QString sError; // empty when the load raised nothing
+};
+
+inline TLoad Parse(const std::string& sData) {
+    TLoad load;
+    try {
+        ParseNouns(sData, "plurinoms.txt", load.aNouns, load.iNouns, load.iNonRegular);
+    } catch (const ENounsError& e) {
+        load.sError = QString::fromUtf8(e.what());
+    }
+    return load;
+}
+
+inline TLoad Read() {
+    TLoad load;
+    try {
+        ReadNouns(load.aNouns, load.iNouns, load.iNonRegular);
+    } catch (const ENounsError& e) {
+        load.sError = QString::fromUtf8(e.what());
+    }
+    return load;
+}

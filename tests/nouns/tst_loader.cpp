@@ -6,33 +6,6 @@
 
 namespace {
 
-struct TLoad {
-    TNouns aNouns;
-    std::int32_t iNouns = -1;
-    std::int32_t iNonRegular = -1;
-    QString sError; // empty when the load raised nothing
-};
-
-TLoad Parse(const std::string& sData) {
-    TLoad load;
-    try {
-        ParseNouns(sData, "plurinoms.txt", load.aNouns, load.iNouns, load.iNonRegular);
-    } catch (const ENounsError& e) {
-        load.sError = QString::fromUtf8(e.what());
-    }
-    return load;
-}
-
-TLoad Read() {
-    TLoad load;
-    try {
-        ReadNouns(load.aNouns, load.iNouns, load.iNonRegular);
-    } catch (const ENounsError& e) {
-        load.sError = QString::fromUtf8(e.what());
-    }
-    return load;
-}
-
 // The list as "singular|kind" lines, with the kind as two hex digits, so that a
 // comparison failure shows every byte.
 QStringList Describe(const TNouns& aNouns) {

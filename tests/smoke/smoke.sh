@@ -7,6 +7,7 @@
 set -euo pipefail
 program=$1
 data=$2
+source "$(dirname "$0")/../x11-driver.sh"
 
 if [ -z "${PLURINOMS_SMOKE_DISPLAY:-}" ]; then
     for tool in xvfb-run xdotool xwininfo; do
@@ -31,31 +32,12 @@ fail() {
     exit 1
 }
 
-# Prints the id of the first visible window whose name matches $1, waiting up to 20 s.
-wait_window() {
-    local id
-    for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        kill -0 "$pid" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    return 1
-}
-
 visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 
-# Waits up to 20 s for the program to end and checks its exit status.
+# Waits for the program to end and checks its exit status.
 expect_exit() {
-    local status=0
-    for _ in $(seq 200); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "$2: the program did not end"
-    wait "$pid" || status=$?
-    pid=
-    [ "$status" -eq "$1" ] || fail "$2: exit status $status, expected $1"
+    wait_end || fail "$2: the program did not end"
+    [ "$exit_status" -eq "$1" ] || fail "$2: exit status $exit_status, expected $1"
 }
 
 # Chooses "Quitter" in the menu "Exercice", as a learner does with the mouse.
@@ -70,7 +52,7 @@ quit_by_menu() {
 # 1. A normal start and quit.
 "$program" &
 pid=$!
-main=$(wait_window "$main_title") || fail "the main window did not appear"
+main=$(wait_windows "$main_title") || fail "the main window did not appear"
 geometry=$(xwininfo -id "$main")
 grep -q 'Absolute upper-left X: *301$' <<<"$geometry" || fail "main window not at x 301: $geometry"
 grep -q 'Absolute upper-left Y: *77$' <<<"$geometry" || fail "main window not at y 77: $geometry"
@@ -82,19 +64,19 @@ expect_exit 0 "Quitter"
 rm plurinoms.txt
 "$program" &
 pid=$!
-box=$(wait_window "$box_title") || fail "no error box without the noun list"
+box=$(wait_windows "$box_title") || fail "no error box without the noun list"
 visible "$main_title" && fail "the main window came before the error box"
-xdotool windowfocus --sync "$box"
+focus "$box" || fail "the error box did not take the focus"
 xdotool key Return
-main=$(wait_window "$main_title") || fail "OK did not open the main window"
+main=$(wait_windows "$main_title") || fail "OK did not open the main window"
 quit_by_menu "$main"
 expect_exit 0 "Quitter after OK"
 
 # 3. Abort in that box ends the program before any window is shown.
 "$program" &
 pid=$!
-box=$(wait_window "$box_title") || fail "no error box without the noun list"
-xdotool windowfocus --sync "$box"
+box=$(wait_windows "$box_title") || fail "no error box without the noun list"
+focus "$box" || fail "the error box did not take the focus"
 xdotool key Tab space
 expect_exit 1 "Abort"
 echo "smoke: all three starts behaved"

@@ -16,13 +16,15 @@ done
 
 work=$(mktemp -d)
 xvfb_pid=
-program_pid=
+pid=
 cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
+source "$(dirname "$0")/../x11-driver.sh"
+x11_timeout=120 # the program runs many times slower under memcheck
 
 # A display of our own: Xvfb picks a free number and writes it to fd 3.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
@@ -49,7 +51,7 @@ printf 'Aide grammaire\r\nDeuxième ligne\r\n' >"$work/run/help1.txt"
 (cd "$work/run" && exec valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
     --show-leak-kinds=definite --errors-for-leak-kinds=definite --num-callers=40 \
     --suppressions="$suppressions" --log-file="$work/memcheck.log" "$program") &
-program_pid=$!
+pid=$!
 
 fail() {
     echo "FAIL: $*" >&2
@@ -60,33 +62,8 @@ fail() {
     exit 1
 }
 trap 'fail "command failed at line $LINENO: $BASH_COMMAND"' ERR
-# Gives window $1 the keyboard focus; a window that has just been mapped may
-# refuse it for a moment.
-focus() {
-    for _ in $(seq 50); do
-        xdotool windowfocus --sync "$1" 2>/dev/null && return 0
-        sleep 0.2
-    done
-    fail "window $1 did not take the focus"
-}
-# Waits until N visible windows have a title matching NAME; prints the last one.
-wait_windows() {
-    local name=$1 count=$2 ids
-    for _ in $(seq 600); do
-        ids=$(xdotool search --onlyvisible --name "$name" 2>/dev/null || true)
-        if [ "$(printf '%s\n' "$ids" | grep -c .)" -ge "$count" ]; then
-            printf '%s\n' "$ids" | tail -n 1
-            return 0
-        fi
-        kill -0 "$program_pid" 2>/dev/null || return 1
-        sleep 0.2
-    done
-    return 1
-}
-
 main=$(wait_windows 'Grammaire français.e' 1) || fail "the main window did not show"
-# Without a window manager the keyboard goes where the focus is set.
-focus "$main"
+focus "$main" || fail "the main window did not take the focus"
 for _ in $(seq 10); do
     # Question, the answer into edPl (which has the focus then), Tab back to
     # the button, Réponse. X queues the keys, so a slow program gets them in order.
@@ -95,24 +72,17 @@ for _ in $(seq 10); do
     xdotool key Tab space
 done
 box=$(wait_windows 'Plurinoms français' 1) || fail "the end-of-exercise box did not show"
-focus "$box"
+focus "$box" || fail "the end-of-exercise box did not take the focus"
 xdotool key Return
 
 # The grammar help from the menu (Alt opens the menu bar), then Quitter.
-focus "$main"
+focus "$main" || fail "the main window did not take the focus"
 xdotool key alt Right Right Down Return
 wait_windows 'Grammaire français.e' 2 >/dev/null || fail "the help window did not show"
-focus "$main"
+focus "$main" || fail "the main window did not take the focus"
 xdotool key alt Down Down Return
 
-status=0
-for _ in $(seq 600); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.2
-done
-kill -0 "$program_pid" 2>/dev/null && fail "the program did not end after Quitter"
-wait "$program_pid" || status=$?
-program_pid=
+wait_end || fail "the program did not end after Quitter"
 grep -E 'ERROR SUMMARY|definitely lost' "$work/memcheck.log" || true
-[ "$status" -eq 0 ] || fail "exit status $status (99: memcheck found errors or definite leaks)"
+[ "$exit_status" -eq 0 ] || fail "exit status $exit_status (99: memcheck found errors or definite leaks)"
 echo "memcheck: no error, no definite leak outside the suppressed system libraries"

@@ -1,0 +1,45 @@
+# Sourced by the tests that drive the real program on an X display with
+# xdotool. They watch the program whose process id is in $pid and wait up to
+# $x11_timeout seconds (default 20) for what they expect.
+
+# Prints the id of the last of at least COUNT (default 1) visible windows whose
+# name matches NAME; fails when they do not come in time or the program ended.
+wait_windows() {
+    local name=$1 count=${2:-1} ids
+    for _ in $(seq $((${x11_timeout:-20} * 10))); do
+        ids=$(xdotool search --onlyvisible --name "$name" 2>/dev/null || true)
+        if [ "$(printf '%s\n' "$ids" | grep -c .)" -ge "$count" ]; then
+            printf '%s\n' "$ids" | tail -n 1
+            return 0
+        fi
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits for the program to end and puts its exit status in $exit_status;
+# fails when it is still running after the timeout.
+wait_end() {
+    for _ in $(seq $((${x11_timeout:-20} * 10))); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        return 1
+    fi
+    exit_status=0
+    wait "$pid" || exit_status=$?
+    pid=
+}
+
+# Gives window ID the keyboard focus (without a window manager the keys go
+# where the focus is set); a window that has just been mapped may refuse it
+# for a moment.
+focus() {
+    for _ in $(seq 50); do
+        xdotool windowfocus --sync "$1" 2>/dev/null && return 0
+        sleep 0.2
+    done
+    return 1
+}

@@ -18,10 +18,9 @@ inline void CheckPluralInvariants(const TNoun& noun) {
         FUZZ_CHECK(sPlural.empty() && sPlural2.empty());
     if (!sPlural.empty())
         FUZZ_CHECK(!sPlural2.empty());
-    if (noun.Kind == 'l')
+    // Only "l", and "i" once its table has given a plural, add the noun with "s".
+    if (noun.Kind == 'l' || (noun.Kind == 'i' && !sPlural.empty()))
         FUZZ_CHECK(sPlural2 == sBare + "s");
-    else if (noun.Kind != 'i' || sPlural.empty())
+    else
         FUZZ_CHECK(sPlural2 == sPlural);
-    if (noun.Kind == 'i' && !sPlural.empty())
-        FUZZ_CHECK(sPlural2 == sBare + "s");
 }

@@ -2,7 +2,7 @@
 // the noun list and of the running exercise, all held in its own fields.
 #pragma once
 
-#include "colors.h"
+#include "widgetcolor.h"
 #include "nouns.h"
 #include "ui_plurinoms.h"
 

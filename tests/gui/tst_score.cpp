@@ -1,5 +1,6 @@
 // The score arithmetic and the question-count clamp, case by case.
 #include "score.h"
+#include "widgetcolor.h"
 
 #include <QtTest>
 

@@ -1,0 +1,65 @@
+// The noun list: its file format, reading the file and parsing its lines.
+// Text is UTF-8 bytes throughout and is never converted. Nothing here uses Qt.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One entry of the noun list.
+struct TNoun {
+    std::string Singular; // trimmed noun field, at most 30 characters, may be empty
+    char Kind = 0;        // kind code: the first byte of character 31
+};
+
+using TNouns = std::vector<TNoun>;
+using TNounsDone = std::vector<bool>; // one asked-flag per noun of a TNouns
+
+// Raised when the noun list cannot be opened, read or fully loaded.
+class ENounsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char* sNounsFileName = "plurinoms.txt";
+inline constexpr std::int32_t iNounFieldChars = 30; // the kind code is character 31
+
+// Calls onLine for every line of a noun list that is neither empty nor a
+// comment, with its 1-based line number. LF, CR and CR LF end a line; the first
+// Ctrl-Z (1A) ends the data.
+void ScanNounLines(std::string_view sData,
+                   const std::function<void(std::int32_t iLine, std::string_view sLine)>& onLine);
+
+// Reads one noun line into noun. Returns false, leaving noun untouched, when the
+// line has fewer than 31 characters and so carries no kind code.
+bool ParseNounLine(std::string_view sLine, TNoun& noun);
+
+// Loads a noun list from bytes in memory. The outputs are set empty and zero
+// first. Lines without a kind code are left out; once the whole data has been
+// read, an ENounsError names them (sFileName and their line numbers), and the
+// outputs keep every well-formed noun.
+void ParseNouns(std::string_view sData, const std::string& sFileName, TNouns& aNouns,
+                std::int32_t& iNouns, std::int32_t& iNonRegular);
+
+// Loads plurinoms.txt from the current directory. The outputs are set empty and
+// zero first; on an ENounsError they hold the nouns read before the failure,
+// with counts that agree. A missing file gives "File not found".
+void ReadNouns(TNouns& aNouns, std::int32_t& iNouns, std::int32_t& iNonRegular);
+
+// Files larger than this are refused rather than read into memory.
+inline constexpr std::size_t iMaxFileBytes = std::size_t{256} << 20;
+
+// Reads a whole file into sData (emptied first); raises ENounsError with a plain
+// English message ("File not found", "Access denied", "File too large", "Not a
+// regular file" for a FIFO or a device, ...) when it cannot. On a read error
+// sData keeps the bytes read before it (up to iMaxBytes of a file that is too large).
+void ReadFileBytes(const std::string& sFileName, std::string& sData,
+                   std::size_t iMaxBytes = iMaxFileBytes);
+
+// ReadNouns on any file: sFileName is opened as given and named in the messages.
+void ReadNounsFile(const std::string& sFileName, TNouns& aNouns, std::int32_t& iNouns,
+                   std::int32_t& iNonRegular, std::size_t iMaxBytes = iMaxFileBytes);

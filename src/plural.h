@@ -1,0 +1,20 @@
+// The plural rules: the plural of a noun from its singular and its kind code,
+// with the word tables of the exceptions. The rules keep no state. Nothing here
+// uses Qt.
+#pragma once
+
+#include "nounlist.h"
+
+#include <string>
+#include <string_view>
+
+// The noun up to the first space that is directly followed by "(".
+std::string_view BareWord(std::string_view sSingular);
+
+// Whether Kind names one of the plural rules ("-", "N", "I", "i", "R", "L", "l").
+bool KindHasRule(char cKind);
+
+// The plural of noun and its second accepted plural, both emptied first. The
+// plural is empty when the rule of its kind code yields none; the second plural
+// equals the plural unless the kind code accepts the noun with "s" as well.
+void GetPlural(const TNoun& noun, std::string& sPlural, std::string& sPlural2);

@@ -1,0 +1,131 @@
+#include "utf8.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+bool IsContinuation(unsigned char c) {
+    return c >= 0x80 && c <= 0xBF;
+}
+
+// ---- Trim set -----------------------------------------------------------------
+
+// The multi-byte characters that the trim removes, in their shortest UTF-8 form.
+// U+0080 to U+009F (C2 80 to C2 9F) are tested apart. Byte-exact comparison
+// makes an overlong form or a lone byte of 80 or above stop the trim.
+constexpr std::array<std::string_view, 6> aTrimmedSequences = {
+    "\xC2\xA0",     // U+00A0 no-break space
+    "\xE2\x80\x87", // U+2007 figure space
+    "\xE2\x80\x8E", // U+200E left-to-right mark
+    "\xE2\x80\x8F", // U+200F right-to-left mark
+    "\xE2\x80\xA6", // U+2026 horizontal ellipsis
+    "\xEF\xBB\xBF", // U+FEFF byte-order mark
+};
+
+bool IsTrimmed(std::string_view sChar) {
+    const auto c0 = static_cast<unsigned char>(sChar[0]);
+    if (sChar.size() == 1)
+        return c0 <= 0x20 || c0 == 0x7F;
+    if (sChar.size() == 2 && c0 == 0xC2) {
+        const auto c1 = static_cast<unsigned char>(sChar[1]);
+        if (c1 >= 0x80 && c1 <= 0x9F)
+            return true;
+    }
+    return std::find(aTrimmedSequences.begin(), aTrimmedSequences.end(), sChar) !=
+           aTrimmedSequences.end();
+}
+
+} // namespace
+
+std::size_t UTF8CharBytes(std::string_view s, std::size_t iByte) {
+    const auto c = static_cast<unsigned char>(s[iByte]);
+    std::size_t iLen = 1;
+    if (c >= 0xC0 && c <= 0xDF)
+        iLen = 2;
+    else if (c >= 0xE0 && c <= 0xEF)
+        iLen = 3;
+    else if (c >= 0xF0 && c <= 0xF7)
+        iLen = 4;
+    if (iLen == 1 || s.size() - iByte < iLen)
+        return 1;
+    for (std::size_t k = 1; k < iLen; ++k)
+        if (!IsContinuation(static_cast<unsigned char>(s[iByte + k])))
+            return 1;
+    return iLen;
+}
+
+std::int32_t UTF8Length(std::string_view s) {
+    std::int32_t iCount = 0;
+    for (std::size_t i = 0; i < s.size(); i += UTF8CharBytes(s, i))
+        ++iCount;
+    return iCount;
+}
+
+std::string_view UTF8Copy(std::string_view s, std::int32_t iStart, std::int32_t iCount) {
+    if (iStart < 1)
+        iStart = 1;
+    if (iCount <= 0)
+        return {};
+    std::size_t i = 0;
+    for (std::int32_t iChar = 1; iChar < iStart && i < s.size(); ++iChar)
+        i += UTF8CharBytes(s, i);
+    const std::size_t iFrom = i;
+    for (std::int32_t k = 0; k < iCount && i < s.size(); ++k)
+        i += UTF8CharBytes(s, i);
+    return s.substr(iFrom, i - iFrom);
+}
+
+std::string_view UTF8Right(std::string_view s, std::int32_t iCount) {
+    if (iCount <= 0)
+        return {};
+    // Characters are only known from the front, so count them first.
+    const std::int32_t iLength = UTF8Length(s);
+    if (iLength < iCount)
+        return {};
+    std::size_t i = 0;
+    for (std::int32_t iChar = 0; iChar < iLength - iCount; ++iChar)
+        i += UTF8CharBytes(s, i);
+    return s.substr(i);
+}
+
+std::string_view UTF8Trim(std::string_view s) {
+    // One pass from the front: what stays runs from the first character that
+    // is not trimmed to the end of the last one. Trimming from the end on its
+    // own would meet the same characters, since they are decided from the front.
+    std::size_t iFirst = std::string_view::npos;
+    std::size_t iEnd = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t iLen = UTF8CharBytes(s, i);
+        if (!IsTrimmed(s.substr(i, iLen))) {
+            if (iFirst == std::string_view::npos)
+                iFirst = i;
+            iEnd = i + iLen;
+        }
+        i += iLen;
+    }
+    if (iFirst == std::string_view::npos)
+        return {};
+    return s.substr(iFirst, iEnd - iFirst);
+}
+
+bool UTF8Valid(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c0 = static_cast<unsigned char>(s[i]);
+        const std::size_t iLen = UTF8CharBytes(s, i);
+        if (iLen == 1) {
+            if (c0 >= 0x80)
+                return false;
+        } else {
+            const auto c1 = static_cast<unsigned char>(s[i + 1]);
+            const bool bOverlong = (c0 == 0xC0 || c0 == 0xC1) || (c0 == 0xE0 && c1 < 0xA0) ||
+                                   (c0 == 0xF0 && c1 < 0x90);
+            const bool bSurrogate = c0 == 0xED && c1 >= 0xA0;
+            const bool bTooLarge = c0 > 0xF4 || (c0 == 0xF4 && c1 >= 0x90);
+            if (bOverlong || bSurrogate || bTooLarge)
+                return false;
+        }
+        i += iLen;
+    }
+    return true;
+}

@@ -29,9 +29,9 @@ void ShowUnhandledError(const QString& sMessage) {
         TerminateProgram(1);
 }
 
-void RunGuarded(const std::function<void()>& fnHandler) noexcept {
+void ShowCurrentException() noexcept {
     try {
-        fnHandler();
+        throw;
     } catch (const std::exception& e) {
         ShowUnhandledError(QString::fromUtf8(e.what()));
     } catch (...) {

@@ -7,8 +7,6 @@
 #include <QApplication>
 #include <QString>
 
-#include <functional>
-
 // The dialog's text for an error message: the message with a full stop (unless
 // it is empty or ends with one already), an empty line and the two lines about
 // OK and Abort.
@@ -19,9 +17,20 @@ QString UnhandledErrorText(const QString& sMessage);
 // the program at once with exit status 1.
 void ShowUnhandledError(const QString& sMessage);
 
+// Reports the exception being handled in the unhandled-error dialog; called
+// only from inside a catch block.
+void ShowCurrentException() noexcept;
+
 // Runs fnHandler; an exception that escapes it goes to the unhandled-error
-// dialog, and what the handler changed before stays changed.
-void RunGuarded(const std::function<void()>& fnHandler) noexcept;
+// dialog, and what the handler changed before stays changed. A template, so
+// that the application's notify() wraps every event without allocating.
+template <class F> void RunGuarded(F&& fnHandler) noexcept {
+    try {
+        fnHandler();
+    } catch (...) {
+        ShowCurrentException();
+    }
+}
 
 // A slot for connect() that runs fnHandler through RunGuarded.
 template <class F> auto Guard(F fnHandler) {

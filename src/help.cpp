@@ -12,6 +12,10 @@ TfHelp* fHelp = nullptr;
 
 namespace {
 constexpr int iFontPixels = 17;
+constexpr int iWindowWidth = 963;
+constexpr int iWindowHeight = 510;
+constexpr int iWindowLeft = 303;
+constexpr int iWindowTop = 143;
 
 // "Consolas" where it is installed, otherwise the system's fixed-pitch font.
 QFont HelpTextFont() {
@@ -37,8 +41,8 @@ TfHelp::TfHelp(QWidget* pParent) : QWidget(pParent) {
     fontWindow.setPixelSize(iFontPixels);
     setFont(fontWindow);
     edHelp->setFont(HelpTextFont());
-    resize(963, 510);
-    move(303, 143);
+    resize(iWindowWidth, iWindowHeight);
+    move(iWindowLeft, iWindowTop);
     connect(btClose, &QPushButton::clicked, this, Guard([this] { btCloseClick(btClose); }));
 }
 

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     try {
         ReadFileBytes(sFileName, sData);
     } catch (const ENounsError& e) {
-        std::cerr << sFileName << " : lecture impossible : " << e.what() << "\n";
+        std::cerr << sFileName << " : lecture impossible : " << FrenchReadError(e.what()) << "\n";
         return 2;
     }
     const TListReport report = CheckNounList(sData, sFileName);

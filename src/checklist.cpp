@@ -1,33 +1,13 @@
 #include "checklist.h"
 
+#include "checkplurals.h"
 #include "nouns.h"
 
-#include <cstdio>
 #include <map>
 
 namespace {
 
 constexpr std::string_view sBom = "\xEF\xBB\xBF";
-
-// s as it can be printed: the bytes that are not well-formed UTF-8 as \xHH.
-std::string Shown(std::string_view s) {
-    std::string sOut;
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t iLen = UTF8CharBytes(s, i);
-        const std::string_view sChar = s.substr(i, iLen);
-        if (UTF8Valid(sChar) && static_cast<unsigned char>(sChar[0]) >= 0x20) {
-            sOut.append(sChar);
-        } else {
-            for (unsigned char c : sChar) {
-                char aHex[8];
-                std::snprintf(aHex, sizeof aHex, "\\x%02X", c);
-                sOut += aHex;
-            }
-        }
-        i += iLen;
-    }
-    return sOut;
-}
 
 std::string Quoted(std::string_view s) {
     return "« " + Shown(s) + " »";
@@ -56,19 +36,85 @@ std::string UnknownKindMessage(std::string_view sLine) {
 std::string NoPluralMessage(const TNoun& noun) {
     const std::string sHead =
         Quoted(noun.Singular) + " : aucun pluriel avec le code " + std::string(1, noun.Kind);
-    switch (noun.Kind) {
-    case 'I':
-    case 'i':
-        return sHead + " : ce nom n'est pas dans la table des pluriels irréguliers"
-                       " (écrivez-le comme elle, précision entre parenthèses comprise)";
-    case 'R':
-        return sHead + " : le nom ne finit ni par -s, -x, -z ni par -eau";
-    case 'L':
-    case 'l':
-        return sHead + " : le nom ne finit ni par -au, -eu, -ou, -al ni par -ail";
-    default:
-        return sHead;
+    const std::string sReason = NoPluralReason(noun);
+    return sReason.empty() ? sHead : sHead + " : " + sReason;
+}
+
+std::string PluralOf(const TNoun& noun) {
+    std::string sPlural, sPlural2;
+    GetPlural(noun, sPlural, sPlural2);
+    return sPlural;
+}
+
+// Code "-" where the ending or a word table asks for another code. The plural
+// then loads and is asked, but it is not the one French gives, or the noun
+// drops out when regular nouns are left out.
+std::string RegularCodeWarning(const TNoun& noun) {
+    const std::string_view sBare = BareWord(noun.Singular);
+    const std::string sAsRegular = PluralOf(noun);
+    const std::string sHead = Quoted(noun.Singular) + " : le code - ";
+    if (UTF8Right(sBare, 3) == "eau")
+        return sHead + "ferait " + Shown(sAsRegular) + ", mais un nom en -eau prend x : code R (" +
+               Shown(PluralOf(TNoun{noun.Singular, 'R'})) + ")";
+    const std::string_view sLast = UTF8Right(sBare, 1);
+    if (sLast == "s" || sLast == "x" || sLast == "z")
+        return sHead + "ferait " + Shown(sAsRegular) + ", mais un nom en -" + std::string(sLast) +
+               " est invariable : code R (" + Shown(PluralOf(TNoun{noun.Singular, 'R'})) + ")";
+    const TWordTable table = TableOf(noun.Singular);
+    if (table == TWordTable::None)
+        return std::string();
+    const std::string sTable =
+        Quoted(noun.Singular) + " est dans " + TableName(table) + " du programme : ";
+    std::string sCodes;
+    switch (table) {
+    case TWordTable::Irregular: {
+        const std::string sIrregular = Shown(PluralOf(TNoun{noun.Singular, 'I'}));
+        sCodes =
+            "code I (" + sIrregular + ") ou i (" + sIrregular + " ou " + Shown(sAsRegular) + ")";
+        break;
     }
+    case TWordTable::ProperS:
+        sCodes = "code N (" + Shown(PluralOf(TNoun{noun.Singular, 'N'})) + ")";
+        break;
+    default:
+        sCodes = "code L (" + Shown(PluralOf(TNoun{noun.Singular, 'L'})) + ")";
+        break;
+    }
+    // Where "-" gives the same plural, the noun would only drop out of an
+    // exercise without regular nouns.
+    const bool bSame = sCodes.find("(" + Shown(sAsRegular) + ")") != std::string::npos;
+    if (bSame)
+        return sTable + sCodes +
+               " ; le code - donne le même pluriel, mais un exercice sans les noms réguliers"
+               " laisse ce nom de côté";
+    return sTable + "le code - ferait " + Shown(sAsRegular) + " ; " + sCodes;
+}
+
+// A letter of a noun: an ASCII letter or a well-formed character beyond ASCII
+// that is not blank or invisible (é, œ...).
+bool IsLetter(std::string_view sChar) {
+    if (sChar.empty())
+        return false;
+    if (sChar.size() == 1) {
+        const char c = sChar[0];
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    }
+    return UTF8Valid(sChar) && UTF8Trim(sChar).size() == sChar.size();
+}
+
+// A noun that runs on past its 30 characters: the code is then a letter of the
+// noun, followed by more of it, and the noun reaches the learner cut.
+std::string RunOnWarning(std::string_view sLine) {
+    const std::string_view sCode = UTF8Copy(sLine, iNounFieldChars + 1, 1);
+    const std::string_view sAfter = UTF8Copy(sLine, iNounFieldChars + 2, 1);
+    const std::string_view sBefore = UTF8Copy(sLine, iNounFieldChars, 1);
+    const bool bBlankBefore = UTF8Trim(sBefore).empty();
+    if (!IsLetter(sAfter) || (bBlankBefore && !IsLetter(sCode)))
+        return std::string();
+    const std::string_view sRest = sLine.substr(UTF8Copy(sLine, 1, iNounFieldChars + 1).size());
+    return "le nom dépasse 30 caractères : le caractère 31, " + Quoted(sCode) +
+           ", est pris pour le code, et la suite, " + Quoted(sRest) +
+           ", n'est pas lue ; raccourcissez le nom à 30 caractères";
 }
 
 // "1 problème", "2 problèmes"; French takes the singular for 0 and 1.
@@ -113,16 +159,23 @@ TListReport CheckNounList(std::string_view sData, const std::string& sFileName) 
         if (!KindHasRule(noun.Kind)) {
             problem(iLine, UnknownKindMessage(sLine));
         } else {
-            std::string sPlural, sPlural2;
-            GetPlural(noun, sPlural, sPlural2);
-            if (sPlural.empty())
+            if (const std::string sRunOn = RunOnWarning(sLine); !sRunOn.empty())
+                problem(iLine, Quoted(noun.Singular) + " : " + sRunOn);
+            if (PluralOf(noun).empty())
                 problem(iLine, NoPluralMessage(noun));
+            else if (noun.Kind == '-')
+                if (const std::string sWarning = RegularCodeWarning(noun); !sWarning.empty())
+                    problem(iLine, sWarning);
         }
         const auto [it, bFirst] = aFirstLines.emplace(noun.Singular, iLine);
         if (!bFirst)
             problem(iLine, Quoted(noun.Singular) + " figure déjà à la ligne " +
                                std::to_string(it->second));
     });
+    if (report.iNouns == 0)
+        report.aProblems.push_back(sFileName +
+                                   ": la liste ne contient aucun nom : l'exercice n'aurait"
+                                   " aucune question");
     return report;
 }
 
@@ -131,4 +184,27 @@ std::string ReportSummary(const TListReport& report, const std::string& sFileNam
     return sFileName + " : " + Counted(report.iNouns, "nom lu", "noms lus") + ", " +
            Counted(report.iNonRegular, "non régulier", "non réguliers") + ", " +
            Counted(iProblems, "problème", "problèmes");
+}
+
+std::string FrenchReadError(std::string_view sMessage) {
+    struct TMessage {
+        std::string_view English, French;
+    };
+    // The library's messages stay English for the program's error dialog; a
+    // message with a number in parentheses keeps its number.
+    static constexpr TMessage aMessages[] = {
+        {"File not found", "fichier introuvable"},
+        {"Access denied", "accès refusé"},
+        {"Too many open files", "trop de fichiers ouverts"},
+        {"Is a directory", "c'est un dossier"},
+        {"Not a regular file", "ce n'est pas un fichier ordinaire"},
+        {"File too large", "fichier trop gros"},
+        {"File access error", "erreur d'accès au fichier"},
+        {"Disk read error", "erreur de lecture du disque"},
+    };
+    for (const TMessage& message : aMessages)
+        if (sMessage.substr(0, message.English.size()) == message.English)
+            return std::string(message.French) +
+                   std::string(sMessage.substr(message.English.size()));
+    return std::string(sMessage);
 }

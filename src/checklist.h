@@ -1,5 +1,6 @@
 // The checks of plurinoms-check: what in a noun list would make the drill load a
-// noun wrongly or stop in the middle of an exercise. Nothing here uses Qt.
+// noun wrongly or stop in the middle of an exercise, and the codes that surely
+// teach a wrong plural. Nothing here uses Qt.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,10 @@ struct TListReport {
 
 // Checks the bytes of a noun list; sFileName only names the file in the problems.
 TListReport CheckNounList(std::string_view sData, const std::string& sFileName);
+
+// The French of a message of ReadFileBytes ("File not found" gives "fichier
+// introuvable"); a message it does not know is returned as it is.
+std::string FrenchReadError(std::string_view sMessage);
 
 // The closing line of a check, in French: nouns read, non-regular nouns, problems.
 std::string ReportSummary(const TListReport& report, const std::string& sFileName);

@@ -1,6 +1,7 @@
 # Runs a command-line program and checks what it prints and its exit code:
 #   cmake -DPROGRAM=exe [-DARGS=a|b] [-DWORKDIR=dir] -DCODE=n
-#         [-DOUT=file | -DOUT_REGEX=regex] [-DERR=text] -P run-expect.cmake
+#         [-DOUT=file | -DOUT_REGEX=regex] [-DERR=text | -DERR_REGEX=regex]
+#         -P run-expect.cmake
 # OUT is compared with the whole standard output; ERR with the whole standard
 # error, one line without its line end.
 if(NOT DEFINED WORKDIR)
@@ -30,6 +31,11 @@ endif()
 if(DEFINED ERR)
     if(NOT sErr STREQUAL "${ERR}\n")
         message(SEND_ERROR "standard error differs from: ${ERR}")
+        set(bFailed TRUE)
+    endif()
+elseif(DEFINED ERR_REGEX)
+    if(NOT sErr MATCHES "${ERR_REGEX}")
+        message(SEND_ERROR "standard error does not match ${ERR_REGEX}")
         set(bFailed TRUE)
     endif()
 endif()

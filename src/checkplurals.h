@@ -1,0 +1,46 @@
+// How the exercise will judge each noun of a list: the plurals it accepts and,
+// in French for a teacher, the rule that gave them. Everything is read off
+// GetPlural itself, so what is shown can never drift from what is judged.
+// Nothing here uses Qt.
+#pragma once
+
+#include "nounlist.h"
+
+#include <string>
+#include <string_view>
+
+// The word tables of the plural rules, as far as a noun's whole Singular shows.
+enum class TWordTable { None, Irregular, ProperS, AuS, EuS, OuX, AlS, AilAux };
+
+struct TPluralReading {
+    std::string Plural, Plural2; // as GetPlural gives them
+    std::string Rule; // "-al → -aux", "exception de la table -al", ...; empty without a plural
+    TWordTable Table = TWordTable::None; // the table whose entry gave the plural
+};
+
+TPluralReading ReadPlural(const TNoun& noun);
+
+// The table that holds sSingular as an entry, whatever kind code a list gives it.
+TWordTable TableOf(std::string_view sSingular);
+
+// How a teacher names the table: "la table -ou", "la table des pluriels irréguliers".
+std::string TableName(TWordTable table);
+
+// The plural that the rule of the bare word's ending gives, the one a grammar
+// states first for that ending: + s, unchanged for -s, -x, -z, + x for -eau,
+// -au, -eu, -aux for -al; the noun unchanged for a proper noun (kind "N").
+std::string MainRulePlural(const TNoun& noun);
+
+// Whether the plurals the exercise accepts are other than the main rule's one
+// alone: the exceptions a grammar help has to name.
+bool DepartsFromMainRule(const TNoun& noun);
+
+// Why the kind code gives no plural, for a code that names a rule.
+std::string NoPluralReason(const TNoun& noun);
+
+// One line of plurinoms-check --plurals: "cheval → chevaux (-al → -aux)",
+// "ripou → ripoux ou ripous (exception de la table -ou, et + s)".
+std::string PluralLine(const TNoun& noun);
+
+// s as it can be printed: the bytes that are not well-formed UTF-8 as \xHH.
+std::string Shown(std::string_view s);

@@ -1,6 +1,7 @@
-// plurinoms-check [FILE]: checks a noun list (plurinoms.txt in the current
-// directory by default) with the loader and the plural rules of the drill, so
-// that a teacher finds the mistakes of an edited list before a learner does.
+// plurinoms-check [--plurals] [FILE]: checks a noun list (plurinoms.txt in the
+// current directory by default) with the loader and the plural rules of the
+// drill, so that a teacher finds the mistakes of an edited list before a
+// learner does; with --plurals it shows every noun as the learner will be judged.
 // Exit code: 0 no problem, 1 problems, 2 the file cannot be read.
 #include "checklist.h"
 #include "nouns.h"
@@ -12,22 +13,65 @@ namespace {
 
 constexpr const char* sUsage =
     "Usage : plurinoms-check [FICHIER]\n"
-    "Vérifie une liste de noms de Plurinoms (par défaut plurinoms.txt dans le dossier\n"
-    "courant) et affiche une ligne par problème, puis un bilan.\n"
-    "Code de sortie : 0 aucun problème, 1 des problèmes, 2 fichier illisible.\n";
+    "        plurinoms-check --plurals [FICHIER]\n"
+    "\n"
+    "Vérifie une liste de noms de Plurinoms avec le chargement et les règles mêmes de\n"
+    "l'exercice. Sans FICHIER, lit plurinoms.txt dans le dossier courant.\n"
+    "\n"
+    "Affiche une ligne par problème, « FICHIER:LIGNE: message », dans l'ordre des\n"
+    "lignes, puis un bilan : noms lus, noms non réguliers, problèmes. Problèmes :\n"
+    "  - une ligne de moins de 31 caractères, sans code de règle ;\n"
+    "  - un code de règle inconnu (les codes sont - N I i R L l) ;\n"
+    "  - un nom dont le code ne forme aucun pluriel (l'exercice s'arrêterait) ;\n"
+    "  - un nom vide, un nom qui figure deux fois, un nom qui n'est pas en UTF-8 ;\n"
+    "  - une marque d'ordre des octets (BOM) au début du fichier ;\n"
+    "  - une liste sans aucun nom ;\n"
+    "  - un nom de plus de 30 caractères qui continue sur le code : le caractère 31\n"
+    "    est une lettre du nom, suivie d'autres lettres ;\n"
+    "  - le code - sur un nom en -s, -x, -z ou -eau (bras ferait brass : code R) ;\n"
+    "  - le code - sur un nom des tables du programme (bijou ferait bijous : code L).\n"
+    "Un code qui forme un pluriel faux sans enfreindre ces règles (cheval avec -,\n"
+    "qui ferait chevals) ne se voit qu'à la lecture : c'est le rôle de --plurals.\n"
+    "\n"
+    "Options :\n"
+    "  --plurals   affiche, au lieu des problèmes, chaque nom que l'exercice charge,\n"
+    "              dans l'ordre de la liste, un par ligne, avec le pluriel ou les deux\n"
+    "              pluriels qu'il acceptera et la règle qui les donne :\n"
+    "                cheval → chevaux (-al → -aux)\n"
+    "                bal → bals (exception de la table -al)\n"
+    "                ripou → ripoux ou ripous (exception de la table -ou, et + s)\n"
+    "                chat → aucun pluriel (code R : ...)\n"
+    "              Les problèmes et le bilan vont alors sur la sortie d'erreur, et\n"
+    "              seulement si la liste en a.\n"
+    "  -h, --help  affiche cette aide.\n"
+    "\n"
+    "Code de sortie : 0 aucun problème, 1 des problèmes, 2 fichier illisible ou\n"
+    "arguments faux.\n";
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && (std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help")) {
-        std::cout << sUsage;
-        return 0;
+    bool bPlurals = false;
+    std::string sFileName;
+    bool bFileGiven = false;
+    for (int k = 1; k < argc; ++k) {
+        const std::string sArg = argv[k];
+        if (sArg == "-h" || sArg == "--help") {
+            std::cout << sUsage;
+            return 0;
+        }
+        if (sArg == "--plurals") {
+            bPlurals = true;
+        } else if (!bFileGiven) {
+            sFileName = sArg;
+            bFileGiven = true;
+        } else {
+            std::cerr << sUsage;
+            return 2;
+        }
     }
-    if (argc > 2) {
-        std::cerr << sUsage;
-        return 2;
-    }
-    const std::string sFileName = argc == 2 ? argv[1] : sNounsFileName;
+    if (!bFileGiven)
+        sFileName = sNounsFileName;
 
     std::string sData;
     try {
@@ -37,8 +81,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     const TListReport report = CheckNounList(sData, sFileName);
-    for (const std::string& sProblem : report.aProblems)
-        std::cout << sProblem << "\n";
-    std::cout << ReportSummary(report, sFileName) << "\n";
+    if (bPlurals) {
+        for (const std::string& sLine : ListPlurals(sData))
+            std::cout << sLine << "\n";
+        if (!report.aProblems.empty()) {
+            for (const std::string& sProblem : report.aProblems)
+                std::cerr << sProblem << "\n";
+            std::cerr << ReportSummary(report, sFileName) << "\n";
+        }
+    } else {
+        for (const std::string& sProblem : report.aProblems)
+            std::cout << sProblem << "\n";
+        std::cout << ReportSummary(report, sFileName) << "\n";
+    }
     return report.aProblems.empty() ? 0 : 1;
 }

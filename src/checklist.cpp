@@ -208,3 +208,13 @@ std::string FrenchReadError(std::string_view sMessage) {
                    std::string(sMessage.substr(message.English.size()));
     return std::string(sMessage);
 }
+
+std::vector<std::string> ListPlurals(std::string_view sData) {
+    std::vector<std::string> aLines;
+    ScanNounLines(sData, [&](std::int32_t, std::string_view sLine) {
+        TNoun noun;
+        if (ParseNounLine(sLine, noun))
+            aLines.push_back(PluralLine(noun));
+    });
+    return aLines;
+}

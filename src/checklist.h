@@ -17,6 +17,10 @@ struct TListReport {
 // Checks the bytes of a noun list; sFileName only names the file in the problems.
 TListReport CheckNounList(std::string_view sData, const std::string& sFileName);
 
+// One line per noun that the drill loads, in the order of the list: the noun,
+// the plurals the exercise accepts and the rule that gave them.
+std::vector<std::string> ListPlurals(std::string_view sData);
+
 // The French of a message of ReadFileBytes ("File not found" gives "fichier
 // introuvable"); a message it does not know is returned as it is.
 std::string FrenchReadError(std::string_view sMessage);

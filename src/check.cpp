@@ -62,6 +62,9 @@ int main(int argc, char** argv) {
         }
         if (sArg == "--plurals") {
             bPlurals = true;
+        } else if (sArg.size() > 1 && sArg[0] == '-') {
+            std::cerr << "plurinoms-check : option inconnue : " << sArg << "\n" << sUsage;
+            return 2;
         } else if (!bFileGiven) {
             sFileName = sArg;
             bFileGiven = true;

@@ -102,6 +102,8 @@ std::set<std::string> Vocabulary(const std::vector<TWord>& aWords) {
 
 // The plurals that some code would give the noun, with its note or without it,
 // and those of the endings' rules, which a table entry never gets from a code.
+// The noun unchanged counts only for a proper noun: after "les" a common noun's
+// singular is most often a verb ("les montre").
 std::set<std::string> PossiblePlurals(const TNoun& noun) {
     const std::string sBare(BareWord(noun.Singular));
     std::set<std::string> aPlurals = {sBare + "s", sBare + "x"};
@@ -116,6 +118,8 @@ std::set<std::string> PossiblePlurals(const TNoun& noun) {
                 if (!s.empty())
                     aPlurals.insert(s);
         }
+    if (noun.Kind != 'N')
+        aPlurals.erase(sBare);
     return aPlurals;
 }
 

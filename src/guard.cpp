@@ -21,6 +21,10 @@ void ShowUnhandledError(const QString& sMessage) {
                     QApplication::activeWindow());
     QPushButton* pOk = box.addButton(QMessageBox::Ok);
     QPushButton* pAbort = box.addButton(QMessageBox::Abort);
+    // The text says "Press OK" and "Press Abort": the captions stay English
+    // whatever translation of Qt is loaded.
+    pOk->setText(QStringLiteral("OK"));
+    pAbort->setText(QStringLiteral("Abort"));
     box.setDefaultButton(pOk);
     // Escape and the close box mean "go on", as OK does.
     box.setEscapeButton(pOk);

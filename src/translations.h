@@ -4,8 +4,7 @@
 #pragma once
 
 // Installs the French translation of Qt (qtbase_fr from Qt's translations
-// directory) into the application, which must exist. The unhandled-error
-// dialog keeps its English buttons, OK and Abort, which its text names. Returns
+// directory) into the application, which must exist. Returns
 // false, and changes nothing, when the translation is not installed: the
 // program then shows Qt's texts in English.
 bool InstallQtTranslations();

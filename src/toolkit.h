@@ -1,0 +1,27 @@
+// What the program asks of the toolkit around the creation of the application
+// object: no scaling to the screen's density, no command-line options.
+#pragma once
+
+// Run before the application object exists. The windows are laid out in
+// pixels and shown as laid out, so the toolkit does not scale them to the
+// screen's density; a scale factor that the user sets explicitly in
+// QT_SCALE_FACTOR still applies.
+void PrepareToolkit();
+
+// The arguments for the application object: the program's name alone. The
+// program reads no command line, so the toolkit's own options (-style,
+// -reverse, -qwindowgeometry ...) must not change a window either.
+class TToolkitArguments {
+public:
+    TToolkitArguments(int argc, char** argv);
+    TToolkitArguments(const TToolkitArguments&) = delete;
+    TToolkitArguments& operator=(const TToolkitArguments&) = delete;
+
+    // The application object keeps references to both for its whole life.
+    int& Count() { return iCount; }
+    char** Values() { return aValues; }
+
+private:
+    int iCount = 1;
+    char* aValues[2] = {nullptr, nullptr};
+};

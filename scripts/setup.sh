@@ -1,8 +1,9 @@
 # Sourced by scripts/run and scripts/test: installs the Debian packages that are
 # missing, through sudo when not root, and skips the work when all are there.
 
-# What building and running the program needs.
-RUN_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools fonts-dejavu-core)
+# What building and running the program needs; fonts-liberation2 carries the
+# face that the windows were measured in (Liberation Sans).
+RUN_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools fonts-dejavu-core fonts-liberation2)
 # What the tests need beyond that.
 # hunspell-fr-classical is named so that the dictionary test always meets the same
 # variant of the French dictionary (hunspell-fr accepts any of three).

@@ -8,5 +8,6 @@ int main(int argc, char** argv) {
     PrepareToolkit();
     TToolkitArguments args(argc, argv);
     TPlurinomsApplication app(args.Count(), args.Values());
+    SetUpToolkit();
     return RunPlurinoms();
 }

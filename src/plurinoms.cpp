@@ -17,6 +17,7 @@ constexpr int iWindowFontPixels = 17;
 constexpr int iTitleFontPixels = 22;
 constexpr int iClientWidth = 815;
 constexpr int iClientHeight = 303;
+constexpr int iMenuHeight = 25; // the window is 328 high with its menu bar
 constexpr int iWindowLeft = 301;
 constexpr int iWindowTop = 77;
 
@@ -62,8 +63,10 @@ void TfPlurinoms::BuildLayout() {
     for (QLabel* pLabel : {laQuestion, Label5, Label1, Label2, Label6, Label7, Label8, Label9})
         pLabel->adjustSize();
 
-    // The client area below the menu bar is 815 x 303.
-    resize(iClientWidth, iClientHeight + mMenu->sizeHint().height());
+    // The client area below the menu bar is 815 x 303, whatever height the
+    // face would give the bar.
+    mMenu->setFixedHeight(iMenuHeight);
+    resize(iClientWidth, iClientHeight + iMenuHeight);
     move(iWindowLeft, iWindowTop);
 
     palEvalNormal = edEval->palette();

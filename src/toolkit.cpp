@@ -1,6 +1,8 @@
 #include "toolkit.h"
 
+#include <QApplication>
 #include <QByteArray>
+#include <QFontDatabase>
 #include <QtGlobal>
 
 namespace {
@@ -17,4 +19,22 @@ void PrepareToolkit() {
 TToolkitArguments::TToolkitArguments(int argc, char** argv) {
     // The name is the caption of the unhandled-error dialog.
     aValues[0] = argc > 0 && argv[0] && argv[0][0] ? argv[0] : sFallbackName;
+}
+
+QFont ProgramFont(const QString& sFace) {
+    QFont font;
+    if (QFontDatabase::hasFamily(sFace)) {
+        font.setFamily(sFace);
+    } else {
+        font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        font.setStyleHint(QFont::SansSerif);
+    }
+    font.setPixelSize(iProgramFontPixels);
+    return font;
+}
+
+void SetUpToolkit() {
+    // The application's font, not only the windows': menus, message boxes and
+    // the input dialog are windows of their own and take it from here.
+    QApplication::setFont(ProgramFont());
 }

@@ -2,6 +2,9 @@
 // object: no scaling to the screen's density, no command-line options.
 #pragma once
 
+#include <QFont>
+#include <QString>
+
 // Run before the application object exists. The windows are laid out in
 // pixels and shown as laid out, so the toolkit does not scale them to the
 // screen's density; a scale factor that the user sets explicitly in
@@ -25,3 +28,17 @@ private:
     int iCount = 1;
     char* aValues[2] = {nullptr, nullptr};
 };
+
+// The face that the layout was measured in: its texts fit their boxes at the
+// window's character height of 17 pixels, where wider faces run into the
+// next control.
+inline const QString sProgramFace = QStringLiteral("Liberation Sans");
+inline constexpr int iProgramFontPixels = 17;
+
+// sFace at the window's character height when it is installed, otherwise the
+// system's sans-serif face.
+QFont ProgramFont(const QString& sFace = sProgramFace);
+
+// Run once the application object exists: every window, menu and dialog of
+// the application takes the program's font.
+void SetUpToolkit();

@@ -40,6 +40,8 @@ private slots:
         // The client area lies below the menu bar.
         QCOMPARE(w()->centralWidget()->geometry(), QRect(0, w()->mMenu->height(), 815, 303));
         QCOMPARE(w()->size(), QSize(815, 303 + w()->mMenu->height()));
+        QCOMPARE(w()->mMenu->height(), 25); // 328 high with the menu bar
+        QCOMPARE(w()->frameGeometry().topLeft(), QPoint(301, 77));
     }
 
     void controls_data() {

@@ -3,7 +3,14 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QtGlobal>
+
+// The resources of a static library are registered by hand; the macro must
+// not be used inside a namespace.
+static void LoadIconResources() {
+    Q_INIT_RESOURCE(icons);
+}
 
 namespace {
 // The name the application takes when the system hands over none.
@@ -37,4 +44,9 @@ void SetUpToolkit() {
     // The application's font, not only the windows': menus, message boxes and
     // the input dialog are windows of their own and take it from here.
     QApplication::setFont(ProgramFont());
+    LoadIconResources();
+    QIcon icon;
+    for (const int iSize : aIconSizes)
+        icon.addFile(QStringLiteral(":/icons/plurinoms-%1.png").arg(iSize), QSize(iSize, iSize));
+    QApplication::setWindowIcon(icon);
 }

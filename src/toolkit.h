@@ -39,6 +39,10 @@ inline constexpr int iProgramFontPixels = 17;
 // system's sans-serif face.
 QFont ProgramFont(const QString& sFace = sProgramFace);
 
+// The sizes in which the program's icon is embedded.
+inline constexpr int aIconSizes[] = {16, 32, 48, 64, 128, 256};
+
 // Run once the application object exists: every window, menu and dialog of
-// the application takes the program's font.
+// the application takes the program's font, and the application the
+// program's icon.
 void SetUpToolkit();

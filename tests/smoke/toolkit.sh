@@ -3,32 +3,47 @@
 # window keeps its pixel layout (815 x 328 with the menu bar, at 301, 77)
 # whatever density the display announces, a scale factor set explicitly in
 # QT_SCALE_FACTOR still applies, and the toolkit's command-line options change
-# nothing.
+# nothing. The window carries the program's icon.
 # Usage: toolkit.sh PROGRAM DATA_DIR
 set -euo pipefail
-program=$1
+program=$(realpath "$1")
 data=$2
 source "$(dirname "$0")/../x11-driver.sh"
 
-if [ -z "${PLURINOMS_TOOLKIT_DISPLAY:-}" ]; then
-    for tool in xvfb-run xdotool xwininfo xprop; do
-        command -v "$tool" >/dev/null || { echo "toolkit: $tool is missing (see scripts/setup.sh)"; exit 1; }
-    done
-    # -noreset: the density set on the root window must outlive each client.
-    exec env PLURINOMS_TOOLKIT_DISPLAY=1 xvfb-run -a -s "-screen 0 2048x1536x24 -noreset" \
-        bash "$0" "$@"
-fi
+for tool in Xvfb xdotool xwininfo xprop; do
+    command -v "$tool" >/dev/null || { echo "toolkit: $tool is missing (see scripts/setup.sh)"; exit 1; }
+done
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_FONT_DPI QT_ENABLE_HIGHDPI_SCALING QT_SCREEN_SCALE_FACTORS
 # No session bus, so that nothing started for the program outlives the test.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+xvfb_pid=
+pid=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of our own: Xvfb picks a free number and writes it to fd 3, so
+# tests running side by side never share one. -noreset: the density set on
+# the root window must outlive each client.
+Xvfb -displayfd 3 -screen 0 2048x1536x24 -nolisten tcp -noreset 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "toolkit: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$work/display")
+
 cp "$data"/*.txt "$work"/
 cd "$work"
 
 main_title='^Grammaire français\.e$'
-pid=
 
 fail() {
     echo "toolkit: $*"
@@ -65,6 +80,14 @@ expect_window() {
     grep -q "Absolute upper-left Y: *$y\$" <<<"$geometry" || fail "$case: not at y $y: $geometry"
     grep -q "Width: *$width\$" <<<"$geometry" || fail "$case: not $width wide: $geometry"
     grep -q "Height: *$height\$" <<<"$geometry" || fail "$case: not $height high: $geometry"
+    # The program's icon reaches the window manager (it may follow the mapping).
+    local icon=
+    for _ in $(seq 50); do
+        icon=$(xprop -id "$main" _NET_WM_ICON 2>&1 || true)
+        grep -q 'Icon ([0-9]* x [0-9]*)' <<<"$icon" && break
+        sleep 0.1
+    done
+    grep -q 'Icon ([0-9]* x [0-9]*)' <<<"$icon" || fail "$case: no icon: ${icon:0:200}"
     quit_by_menu "$main"
     wait_end || fail "$case: Quitter did not end the program"
     [ "$exit_status" -eq 0 ] || fail "$case: exit status $exit_status"

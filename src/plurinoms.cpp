@@ -132,5 +132,6 @@ void TfPlurinoms::mHelpAboutClick(QObject* /*Sender*/) {
                                          "Version 1.0, par l'équipe Plurinoms");
     QMessageBox box(QMessageBox::Information, QStringLiteral("Info \"Plurinoms\""), sText,
                     QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -79,6 +79,7 @@ private:
             iVisible += pTop != pBox && pTop->isVisible();
         Report("box " + pBox->windowTitle() + "|" + pBox->text() + "|" +
                QString::number(int(pBox->icon())) + "|" +
+               (pBox->textFormat() == Qt::PlainText ? "plain|" : "markup|") +
                QString::number(int(pBox->standardButtons())) + "|others visible " +
                QString::number(iVisible));
         if (fPlurinoms)
@@ -169,7 +170,7 @@ private slots:
         const QString sBox = "box tst_exit|File not found.\\r\\n\\r\\n"
                              "Press OK to ignore and risk data corruption.\\r\\n"
                              "Press Abort to kill the program.|" +
-                             QString::number(int(QMessageBox::Critical)) + "|" +
+                             QString::number(int(QMessageBox::Critical)) + "|plain|" +
                              QString::number(int(QMessageBox::Ok | QMessageBox::Abort)) +
                              "|others visible 0";
         QCOMPARE(result.aLines, (QStringList{sBox, "behind Question:|"}));
@@ -187,14 +188,15 @@ private slots:
         QCOMPARE(result.iExitCode, 0);
     }
 
-    // No plural for the drawn noun: the box, then status 1 at once.
+    // No plural for the drawn noun: the box, then status 1 at once. The noun
+    // is shown as it is, tags and all.
     void programError() {
-        pCwd->write("plurinoms.txt", NounLine("truc", 'X'));
+        pCwd->write("plurinoms.txt", NounLine("<b>truc</b>", 'X'));
         const TChildResult result = runChild("program-error");
-        const QString sBox = "box Program error|Could not determine plural of truc!|" +
-                             QString::number(int(QMessageBox::Critical)) + "|" +
+        const QString sBox = "box Program error|Could not determine plural of <b>truc</b>!|" +
+                             QString::number(int(QMessageBox::Critical)) + "|plain|" +
                              QString::number(int(QMessageBox::Ok)) + "|others visible 1";
-        QCOMPARE(result.aLines, (QStringList{"shown", sBox, "behind Question 1 / 1|truc"}));
+        QCOMPARE(result.aLines, (QStringList{"shown", sBox, "behind Question 1 / 1|<b>truc</b>"}));
         QCOMPARE(result.status, QProcess::NormalExit);
         QCOMPARE(result.iExitCode, 1);
     }

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 
 #include <chrono>
+#include <limits>
 
 TfPlurinoms* fPlurinoms = nullptr;
 
@@ -68,6 +69,10 @@ void TfPlurinoms::BuildLayout() {
     mMenu->setFixedHeight(iMenuHeight);
     resize(iClientWidth, iClientHeight + iMenuHeight);
     move(iWindowLeft, iWindowTop);
+
+    // The answer field has no length limit (Qt's default is 32767 characters,
+    // past which an accent button would drop its letter).
+    edPl->setMaxLength(std::numeric_limits<int>::max());
 
     palEvalNormal = edEval->palette();
     palSuccessNormal = edSuccess->palette();

@@ -4,6 +4,7 @@
 
 #include "guard.h"
 #include "help.h"
+#include "playable.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -112,7 +113,16 @@ void TfPlurinoms::FormCreate(QObject* /*Sender*/) {
     aNouns.clear();
     // A failed or partial load is reported here; after OK the start-up goes on
     // with the nouns that were read, so no asked-flag is ever missing.
-    RunGuarded([this] { ReadNouns(aNouns, iNouns, iNonRegular); });
+    TNounLines aLines;
+    RunGuarded([this, &aLines] { ReadNouns(aNouns, iNouns, iNonRegular, &aLines); });
+    // A noun without a plural would end the lesson when drawn, by chance:
+    // such nouns are left out now, and reported once, in the same dialog.
+    RunGuarded([this, &aLines] {
+        const std::string sLeftOut =
+            LeaveOutNounsWithoutPlural(sNounsFileName, aNouns, aLines, iNouns, iNonRegular);
+        if (!sLeftOut.empty())
+            ShowUnhandledError(QString::fromStdString(sLeftOut));
+    });
     aNounsDone.assign(std::size_t(iNouns), false);
     iQuestionsSet = 20;
     bExcludeRegSet = false;

@@ -13,9 +13,9 @@ enum class TNoPlural { NoCode, UnknownCode, RuleGivesNone };
 
 constexpr std::array<std::string_view, 3> aReasons = {
     // The code slipped to character 32, after a blank too many in the noun field.
-    "pas de code de règle au caractère 31, qui est un blanc",
-    "code de règle inconnu (codes : - N I i R L l)",
-    "le code de règle ne donne aucun pluriel pour ce nom",
+    "caractère 31 blanc, pas de code de règle",
+    "code de règle inconnu",
+    "aucun pluriel avec ce code de règle",
 };
 
 TNoPlural WhyNoPlural(const TNoun& noun) {

@@ -22,10 +22,10 @@ std::string ListWithNounsWithoutPlural() {
     return s;
 }
 
-const QString sReport = QStringLiteral(
-    "plurinoms.txt : ligne 4 : pas de code de règle au caractère 31, qui est un blanc\r\n"
-    "plurinoms.txt : ligne 2 : code de règle inconnu (codes : - N I i R L l)\r\n"
-    "plurinoms.txt : lignes 5, 17 : le code de règle ne donne aucun pluriel pour ce nom.");
+const QString sReport =
+    QStringLiteral("plurinoms.txt : ligne 4 : caractère 31 blanc, pas de code de règle\r\n"
+                   "plurinoms.txt : ligne 2 : code de règle inconnu\r\n"
+                   "plurinoms.txt : lignes 5, 17 : aucun pluriel avec ce code de règle.");
 
 } // namespace
 
@@ -113,9 +113,7 @@ private slots:
         QCOMPARE(pShort->sText, "plurinoms.txt : ligne 2 : moins de 31 caractères, pas de code de "
                                 "règle." +
                                     sDialogTail);
-        QCOMPARE(pLeftOut->sText,
-                 "plurinoms.txt : ligne 3 : code de règle inconnu (codes : - N I i R L l)." +
-                     sDialogTail);
+        QCOMPARE(pLeftOut->sText, "plurinoms.txt : ligne 3 : code de règle inconnu." + sDialogTail);
         QVERIFY(pLeftOut->bWindowsHidden);
         QCOMPARE(w()->iNouns, 2);
         QCOMPARE(w()->iNonRegular, 1);
@@ -127,9 +125,7 @@ private slots:
         pCwd->write("plurinoms.txt", NounLine("truc", 'X') + NounLine("machin", '?'));
         const auto pBox = pAnswerer->expectBox(QMessageBox::Ok);
         windows.create();
-        QCOMPARE(pBox->sText,
-                 "plurinoms.txt : lignes 1, 2 : code de règle inconnu (codes : - N I i R L l)." +
-                     sDialogTail);
+        QCOMPARE(pBox->sText, "plurinoms.txt : lignes 1, 2 : code de règle inconnu." + sDialogTail);
         QCOMPARE(w()->iNouns, 0);
         QCOMPARE(w()->iNonRegular, 0);
         QVERIFY(w()->aNounsDone.empty());

@@ -6,9 +6,9 @@
 
 namespace {
 
-const std::string sCause1 = " : pas de code de règle au caractère 31, qui est un blanc";
-const std::string sCause2 = " : code de règle inconnu (codes : - N I i R L l)";
-const std::string sCause3 = " : le code de règle ne donne aucun pluriel pour ce nom";
+const std::string sCause1 = " : caractère 31 blanc, pas de code de règle";
+const std::string sCause2 = " : code de règle inconnu";
+const std::string sCause3 = " : aucun pluriel avec ce code de règle";
 
 QStringList Singulars(const TNouns& aNouns) {
     QStringList a;

@@ -1,9 +1,12 @@
 # Sourced by scripts/run and scripts/test: installs the Debian packages that are
 # missing, through sudo when not root, and skips the work when all are there.
 
-# What building and running the program needs; qt6-translations-l10n gives the
-# French of the texts that Qt draws itself (Annuler, Copier, Coller...).
-RUN_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools fonts-dejavu-core qt6-translations-l10n)
+# What building and running the program needs: fonts-liberation2 carries the
+# face that the windows were measured in (Liberation Sans), and
+# qt6-translations-l10n the French of the texts that Qt draws itself (Annuler,
+# Copier, Coller...).
+RUN_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools fonts-dejavu-core fonts-liberation2
+    qt6-translations-l10n)
 # What the tests need beyond that.
 # hunspell-fr-classical is named so that the dictionary test always meets the same
 # variant of the French dictionary (hunspell-fr accepts any of three).

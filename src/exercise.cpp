@@ -65,6 +65,7 @@ void TfPlurinoms::PutQuestion() {
                         QStringLiteral("Could not determine plural of ") +
                             QString::fromStdString(noun.Singular) + QStringLiteral("!"),
                         QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText); // a noun is shown as typed, tags and all
         box.exec();
         TerminateProgram(1);
     }
@@ -107,6 +108,7 @@ void TfPlurinoms::JudgeAnswer() {
     if (iQuestion == iQuestions) {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Plurinoms français"),
                         QStringLiteral("Fin de l'exercice."), QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
         box.exec();
         btQuestion->setEnabled(false);
     }

@@ -19,6 +19,9 @@ void ShowUnhandledError(const QString& sMessage) {
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
                     UnhandledErrorText(sMessage), QMessageBox::NoButton,
                     QApplication::activeWindow());
+    // A message may quote what the user typed: it is shown as it is, never as
+    // markup, and its line breaks stay.
+    box.setTextFormat(Qt::PlainText);
     QPushButton* pOk = box.addButton(QMessageBox::Ok);
     QPushButton* pAbort = box.addButton(QMessageBox::Abort);
     // The text says "Press OK" and "Press Abort": the captions stay English

@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QStringDecoder>
 
+#include <cerrno>
 #include <stdexcept>
+#include <string>
 
 TfHelp* fHelp = nullptr;
 
@@ -69,10 +72,22 @@ QString ReadHelpText(const QString& sFileName) {
     if (!QFileInfo(sFileName).isFile() || !file.open(QIODevice::ReadOnly))
         throw std::runtime_error("Unable to open file \"" + sFileName.toStdString() + "\"");
     // Read one byte past the limit, so that an endless device cannot hang us.
+    errno = 0;
     const QByteArray aBytes = file.read(qint64(iMaxHelpBytes) + 1);
+    const int iErrno = errno;
+    // A file that opens may still fail to read (a link to /proc/self/mem):
+    // that is an error, not an empty help text.
+    if (file.error() != QFileDevice::NoError)
+        throw std::runtime_error(iErrno != 0 ? "Disk read error (" + std::to_string(iErrno) + ")"
+                                             : std::string("Disk read error"));
     if (qsizetype(aBytes.size()) > qsizetype(iMaxHelpBytes))
         throw std::runtime_error("File \"" + sFileName.toStdString() + "\" is too large");
-    QString sText = QString::fromUtf8(aBytes);
+    // Byte for byte: a byte-order mark at the start stays in the text, as
+    // any other character does (QString::fromUtf8 would drop it). Stateless,
+    // so that a sequence cut off at the end still gives its replacement.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                       QStringConverter::Flag::Stateless);
+    QString sText = decoder(aBytes);
     sText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     sText.replace(u'\r', u'\n');
     return sText;

@@ -29,6 +29,8 @@ extern TfHelp* fHelp;
 // Help files larger than this are refused rather than read into memory.
 inline constexpr std::size_t iMaxHelpBytes = std::size_t{16} << 20;
 
-// The text of a help file, UTF-8, with CR LF, LF and CR all as line breaks.
-// Raises std::runtime_error "Unable to open file \"name\"" when it does not open.
+// The text of a help file, UTF-8 taken byte for byte (a byte-order mark
+// included), with CR LF, LF and CR all as line breaks. Raises
+// std::runtime_error "Unable to open file \"name\"" when it does not open, and
+// "Disk read error (errno)" when it opens but cannot be read.
 QString ReadHelpText(const QString& sFileName);

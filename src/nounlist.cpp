@@ -43,8 +43,10 @@ struct TFileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-std::string ShortLinesMessage(const std::string& sFileName,
-                              const std::vector<std::int32_t>& aLines) {
+} // namespace
+
+std::string NounLinesMessage(const std::string& sFileName, const TNounLines& aLines,
+                             std::string_view sReason) {
     constexpr std::size_t iShown = 5;
     std::string s = sFileName + (aLines.size() == 1 ? " : ligne " : " : lignes ");
     for (std::size_t i = 0; i < aLines.size() && i < iShown; ++i) {
@@ -56,10 +58,8 @@ std::string ShortLinesMessage(const std::string& sFileName,
         const std::size_t iMore = aLines.size() - iShown;
         s += " et " + std::to_string(iMore) + (iMore == 1 ? " autre" : " autres");
     }
-    return s + " : moins de 31 caractères, pas de code de règle";
+    return s + " : " + std::string(sReason);
 }
-
-} // namespace
 
 void ScanNounLines(std::string_view sData,
                    const std::function<void(std::int32_t iLine, std::string_view sLine)>& onLine) {
@@ -93,11 +93,13 @@ bool ParseNounLine(std::string_view sLine, TNoun& noun) {
 }
 
 void ParseNouns(std::string_view sData, const std::string& sFileName, TNouns& aNouns,
-                std::int32_t& iNouns, std::int32_t& iNonRegular) {
+                std::int32_t& iNouns, std::int32_t& iNonRegular, TNounLines* pLines) {
     aNouns.clear();
     iNouns = 0;
     iNonRegular = 0;
-    std::vector<std::int32_t> aShortLines;
+    if (pLines)
+        pLines->clear();
+    TNounLines aShortLines;
     ScanNounLines(sData, [&](std::int32_t iLine, std::string_view sLine) {
         TNoun noun;
         if (!ParseNounLine(sLine, noun)) {
@@ -105,12 +107,15 @@ void ParseNouns(std::string_view sData, const std::string& sFileName, TNouns& aN
             return;
         }
         aNouns.push_back(std::move(noun));
+        if (pLines)
+            pLines->push_back(iLine);
         ++iNouns;
         if (aNouns.back().Kind != '-')
             ++iNonRegular;
     });
     if (!aShortLines.empty())
-        throw ENounsError(ShortLinesMessage(sFileName, aShortLines));
+        throw ENounsError(NounLinesMessage(sFileName, aShortLines,
+                                           "moins de 31 caractères, pas de code de règle"));
 }
 
 void ReadFileBytes(const std::string& sFileName, std::string& sData, std::size_t iMaxBytes) {
@@ -142,15 +147,18 @@ void ReadFileBytes(const std::string& sFileName, std::string& sData, std::size_t
     }
 }
 
-void ReadNouns(TNouns& aNouns, std::int32_t& iNouns, std::int32_t& iNonRegular) {
-    ReadNounsFile(sNounsFileName, aNouns, iNouns, iNonRegular);
+void ReadNouns(TNouns& aNouns, std::int32_t& iNouns, std::int32_t& iNonRegular,
+               TNounLines* pLines) {
+    ReadNounsFile(sNounsFileName, aNouns, iNouns, iNonRegular, iMaxFileBytes, pLines);
 }
 
 void ReadNounsFile(const std::string& sFileName, TNouns& aNouns, std::int32_t& iNouns,
-                   std::int32_t& iNonRegular, std::size_t iMaxBytes) {
+                   std::int32_t& iNonRegular, std::size_t iMaxBytes, TNounLines* pLines) {
     aNouns.clear();
     iNouns = 0;
     iNonRegular = 0;
+    if (pLines)
+        pLines->clear();
     std::string sData;
     try {
         ReadFileBytes(sFileName, sData, iMaxBytes);
@@ -160,10 +168,10 @@ void ReadNounsFile(const std::string& sFileName, TNouns& aNouns, std::int32_t& i
         const std::size_t iLastEnd = sData.find_last_of("\r\n");
         sData.resize(iLastEnd == std::string::npos ? 0 : iLastEnd + 1);
         try {
-            ParseNouns(sData, sFileName, aNouns, iNouns, iNonRegular);
+            ParseNouns(sData, sFileName, aNouns, iNouns, iNonRegular, pLines);
         } catch (const ENounsError&) {
         }
         throw;
     }
-    ParseNouns(sData, sFileName, aNouns, iNouns, iNonRegular);
+    ParseNouns(sData, sFileName, aNouns, iNouns, iNonRegular, pLines);
 }

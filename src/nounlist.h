@@ -17,7 +17,8 @@ struct TNoun {
 };
 
 using TNouns = std::vector<TNoun>;
-using TNounsDone = std::vector<bool>; // one asked-flag per noun of a TNouns
+using TNounsDone = std::vector<bool>;         // one asked-flag per noun of a TNouns
+using TNounLines = std::vector<std::int32_t>; // the file's line number of each noun of a TNouns
 
 // Raised when the noun list cannot be opened, read or fully loaded.
 class ENounsError : public std::runtime_error {
@@ -41,14 +42,23 @@ bool ParseNounLine(std::string_view sLine, TNoun& noun);
 // Loads a noun list from bytes in memory. The outputs are set empty and zero
 // first. Lines without a kind code are left out; once the whole data has been
 // read, an ENounsError names them (sFileName and their line numbers), and the
-// outputs keep every well-formed noun.
+// outputs keep every well-formed noun. pLines, when given, receives the line
+// number of each noun kept.
 void ParseNouns(std::string_view sData, const std::string& sFileName, TNouns& aNouns,
-                std::int32_t& iNouns, std::int32_t& iNonRegular);
+                std::int32_t& iNouns, std::int32_t& iNonRegular, TNounLines* pLines = nullptr);
 
 // Loads plurinoms.txt from the current directory. The outputs are set empty and
 // zero first; on an ENounsError they hold the nouns read before the failure,
-// with counts that agree. A missing file gives "File not found".
-void ReadNouns(TNouns& aNouns, std::int32_t& iNouns, std::int32_t& iNonRegular);
+// with counts that agree. A missing file gives "File not found". pLines, when
+// given, receives the line number of each noun kept.
+void ReadNouns(TNouns& aNouns, std::int32_t& iNouns, std::int32_t& iNonRegular,
+               TNounLines* pLines = nullptr);
+
+// The French report of lines of sFileName that share a problem, as the loader
+// gives it for lines without a kind code: "FILE : ligne 4 : REASON", or
+// "FILE : lignes 4, 7, ... et 2 autres : REASON" past five lines.
+std::string NounLinesMessage(const std::string& sFileName, const TNounLines& aLines,
+                             std::string_view sReason);
 
 // Files larger than this are refused rather than read into memory.
 inline constexpr std::size_t iMaxFileBytes = std::size_t{256} << 20;
@@ -62,4 +72,5 @@ void ReadFileBytes(const std::string& sFileName, std::string& sData,
 
 // ReadNouns on any file: sFileName is opened as given and named in the messages.
 void ReadNounsFile(const std::string& sFileName, TNouns& aNouns, std::int32_t& iNouns,
-                   std::int32_t& iNonRegular, std::size_t iMaxBytes = iMaxFileBytes);
+                   std::int32_t& iNonRegular, std::size_t iMaxBytes = iMaxFileBytes,
+                   TNounLines* pLines = nullptr);

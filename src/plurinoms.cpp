@@ -4,11 +4,13 @@
 
 #include "guard.h"
 #include "help.h"
+#include "playable.h"
 
 #include <QLabel>
 #include <QMessageBox>
 
 #include <chrono>
+#include <limits>
 
 TfPlurinoms* fPlurinoms = nullptr;
 
@@ -17,6 +19,7 @@ constexpr int iWindowFontPixels = 17;
 constexpr int iTitleFontPixels = 22;
 constexpr int iClientWidth = 815;
 constexpr int iClientHeight = 303;
+constexpr int iMenuHeight = 25; // the window is 328 high with its menu bar
 constexpr int iWindowLeft = 301;
 constexpr int iWindowTop = 77;
 
@@ -62,9 +65,15 @@ void TfPlurinoms::BuildLayout() {
     for (QLabel* pLabel : {laQuestion, Label5, Label1, Label2, Label6, Label7, Label8, Label9})
         pLabel->adjustSize();
 
-    // The client area below the menu bar is 815 x 303.
-    resize(iClientWidth, iClientHeight + mMenu->sizeHint().height());
+    // The client area below the menu bar is 815 x 303, whatever height the
+    // face would give the bar.
+    mMenu->setFixedHeight(iMenuHeight);
+    resize(iClientWidth, iClientHeight + iMenuHeight);
     move(iWindowLeft, iWindowTop);
+
+    // The answer field has no length limit (Qt's default is 32767 characters,
+    // past which an accent button would drop its letter).
+    edPl->setMaxLength(std::numeric_limits<int>::max());
 
     palEvalNormal = edEval->palette();
     palSuccessNormal = edSuccess->palette();
@@ -104,7 +113,16 @@ void TfPlurinoms::FormCreate(QObject* /*Sender*/) {
     aNouns.clear();
     // A failed or partial load is reported here; after OK the start-up goes on
     // with the nouns that were read, so no asked-flag is ever missing.
-    RunGuarded([this] { ReadNouns(aNouns, iNouns, iNonRegular); });
+    TNounLines aLines;
+    RunGuarded([this, &aLines] { ReadNouns(aNouns, iNouns, iNonRegular, &aLines); });
+    // A noun without a plural would end the lesson when drawn, by chance:
+    // such nouns are left out now, and reported once, in the same dialog.
+    RunGuarded([this, &aLines] {
+        const std::string sLeftOut =
+            LeaveOutNounsWithoutPlural(sNounsFileName, aNouns, aLines, iNouns, iNonRegular);
+        if (!sLeftOut.empty())
+            ShowUnhandledError(QString::fromStdString(sLeftOut));
+    });
     aNounsDone.assign(std::size_t(iNouns), false);
     iQuestionsSet = 20;
     bExcludeRegSet = false;
@@ -129,5 +147,6 @@ void TfPlurinoms::mHelpAboutClick(QObject* /*Sender*/) {
                                          "Version 1.0, par l'équipe Plurinoms");
     QMessageBox box(QMessageBox::Information, QStringLiteral("Info \"Plurinoms\""), sText,
                     QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -65,8 +65,22 @@ private:
                 fPlurinoms->mExerciseExit->trigger();
             });
         } else if (sScenario == "program-error") {
+            // No list file can bring a noun without a plural this far (the
+            // start-up leaves such nouns out), so the list is replaced here.
+            fPlurinoms->aNouns = {TNoun{"<b>truc</b>", 'X'}};
+            fPlurinoms->iNouns = 1;
+            fPlurinoms->iNonRegular = 1;
+            fPlurinoms->mExerciseNew->trigger();
             fPlurinoms->btQuestion->click();
             Report("after program error"); // must never run
+        } else if (sScenario == "play-all") {
+            const int iQuestions = fPlurinoms->iQuestions;
+            for (int i = 0; i < iQuestions; ++i) {
+                fPlurinoms->btQuestion->click(); // the question
+                fPlurinoms->btQuestion->click(); // an empty answer
+            }
+            Report("played " + QString::number(fPlurinoms->iQuestion));
+            fPlurinoms->mExerciseExit->trigger();
         } else if (sScenario == "help-abort") {
             fPlurinoms->mHelpGrammar->trigger();
             Report("after abort"); // must never run
@@ -79,6 +93,7 @@ private:
             iVisible += pTop != pBox && pTop->isVisible();
         Report("box " + pBox->windowTitle() + "|" + pBox->text() + "|" +
                QString::number(int(pBox->icon())) + "|" +
+               (pBox->textFormat() == Qt::PlainText ? "plain|" : "markup|") +
                QString::number(int(pBox->standardButtons())) + "|others visible " +
                QString::number(iVisible));
         if (fPlurinoms)
@@ -169,7 +184,7 @@ private slots:
         const QString sBox = "box tst_exit|File not found.\\r\\n\\r\\n"
                              "Press OK to ignore and risk data corruption.\\r\\n"
                              "Press Abort to kill the program.|" +
-                             QString::number(int(QMessageBox::Critical)) + "|" +
+                             QString::number(int(QMessageBox::Critical)) + "|plain|" +
                              QString::number(int(QMessageBox::Ok | QMessageBox::Abort)) +
                              "|others visible 0";
         QCOMPARE(result.aLines, (QStringList{sBox, "behind Question:|"}));
@@ -187,15 +202,47 @@ private slots:
         QCOMPARE(result.iExitCode, 0);
     }
 
-    // No plural for the drawn noun: the box, then status 1 at once.
+    // No plural for the drawn noun: the box, then status 1 at once. The noun
+    // is shown as it is, tags and all.
     void programError() {
-        pCwd->write("plurinoms.txt", NounLine("truc", 'X'));
         const TChildResult result = runChild("program-error");
-        const QString sBox = "box Program error|Could not determine plural of truc!|" +
-                             QString::number(int(QMessageBox::Critical)) + "|" +
+        const QString sBox = "box Program error|Could not determine plural of <b>truc</b>!|" +
+                             QString::number(int(QMessageBox::Critical)) + "|plain|" +
                              QString::number(int(QMessageBox::Ok)) + "|others visible 1";
-        QCOMPARE(result.aLines, (QStringList{"shown", sBox, "behind Question 1 / 1|truc"}));
+        QCOMPARE(result.aLines, (QStringList{"shown", sBox, "behind Question 1 / 1|<b>truc</b>"}));
         QCOMPARE(result.status, QProcess::NormalExit);
+        QCOMPARE(result.iExitCode, 1);
+    }
+
+    // From a file, the program error cannot be reached: nouns without a
+    // plural are reported at start and left out, and a whole exercise on
+    // such a list ends normally.
+    void noProgramErrorFromAFile() {
+        pCwd->write("plurinoms.txt", NounFile(MixedNouns()) + NounLine("truc", 'X') +
+                                         NounLine("v\xC5\x93u", 'L') + NounLine("\xC5\x93il", 'I') +
+                                         NounLine("bidule" + std::string(25, ' '), 'L'));
+        const TChildResult result = runChild("play-all");
+        QVERIFY2(result.aLines.size() >= 5, qPrintable(result.aLines.join('\n')));
+        QVERIFY(result.aLines[0].startsWith("box tst_exit|plurinoms.txt : ligne 17 : "));
+        QVERIFY(result.aLines[0].endsWith("|others visible 0"));
+        QCOMPARE(result.aLines[2], QString("shown"));
+        for (const QString& sLine : result.aLines)
+            QVERIFY2(!sLine.startsWith("box Program error"), qPrintable(sLine));
+        QVERIFY(result.aLines.contains("played 12"));
+        QVERIFY(result.aLines.filter("|Fin de l'exercice.|").size() == 1);
+        QCOMPARE(result.aLines.last(), QString("returned 0"));
+        QCOMPARE(result.status, QProcess::NormalExit);
+        QCOMPARE(result.iExitCode, 0);
+    }
+
+    // Abort in that report ends the program before any window is shown.
+    void noPluralReportAbort() {
+        pCwd->write("plurinoms.txt", NounFile(MixedNouns()) + NounLine("truc", 'X'));
+        const TChildResult result = runChild("left-out-abort");
+        QCOMPARE(result.aLines.size(), 2);
+        QVERIFY(result.aLines[0].startsWith(
+            "box tst_exit|plurinoms.txt : ligne 14 : code de règle inconnu"));
+        QVERIFY(result.aLines[0].endsWith("|others visible 0"));
         QCOMPARE(result.iExitCode, 1);
     }
 

@@ -7,6 +7,9 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <cerrno>
+#include <stdexcept>
+
 class tst_help : public TWindowTest {
     Q_OBJECT
 
@@ -143,6 +146,59 @@ private slots:
         QVERIFY(QFile::link("/dev/zero", pCwd->path() + "/help1.txt"));
         expectMissing(w()->mHelpGrammar, "help1.txt");
         QVERIFY(!h()->isVisible());
+    }
+
+    // A file that opens but whose read fails is an error, in the
+    // unhandled-error dialog, and not an empty help text.
+    void unreadableFile_data() {
+        QTest::addColumn<bool>("bShown");
+        QTest::newRow("help window hidden") << false;
+        QTest::newRow("help window shown") << true;
+    }
+    void unreadableFile() {
+        QFETCH(bool, bShown);
+        if (bShown)
+            w()->mHelpHelp->trigger();
+        pCwd->remove("help1.txt");
+        QVERIFY(QFile::link("/proc/self/mem", pCwd->filePath("help1.txt")));
+        const QString sError = QStringLiteral("Disk read error (%1)").arg(EIO);
+        try {
+            ReadHelpText("help1.txt");
+            QFAIL("the read error was not raised");
+        } catch (const std::runtime_error& e) {
+            QCOMPARE(QString::fromUtf8(e.what()), sError);
+        }
+        const auto pBox = pAnswerer->expectBox(QMessageBox::Ok);
+        w()->mHelpGrammar->trigger();
+        QVERIFY(pBox->bSeen);
+        QCOMPARE(pBox->icon, QMessageBox::Critical);
+        QCOMPARE(pBox->sText, sError + "." + sDialogTail);
+        QCOMPARE(h()->isVisible(), bShown);
+        QVERIFY(h()->edHelp->toPlainText().isEmpty());
+    }
+
+    // The text is taken byte for byte: a byte-order mark stays a character
+    // of the text, at the start as anywhere else.
+    void byteOrderMark_data() {
+        QTest::addColumn<QByteArray>("aFile");
+        QTest::addColumn<QString>("sText");
+        const QByteArray aBom("\xEF\xBB\xBF");
+        const QString sBom(QChar(0xFEFF));
+        QTest::newRow("at the start") << aBom + "Grammaire\n" << sBom + "Grammaire\n";
+        QTest::newRow("alone") << aBom << sBom;
+        QTest::newRow("twice") << aBom + aBom + "x" << sBom + sBom + "x";
+        QTest::newRow("inside") << "a" + aBom + "b"
+                                << "a" + sBom + "b";
+        QTest::newRow("none") << QByteArray("abc") << QString("abc");
+        QTest::newRow("then a cut sequence") << aBom + "\xC3" << sBom + QChar(0xFFFD);
+    }
+    void byteOrderMark() {
+        QFETCH(QByteArray, aFile);
+        QFETCH(QString, sText);
+        pCwd->write("help1.txt", aFile.toStdString());
+        QCOMPARE(ReadHelpText("help1.txt"), sText);
+        w()->mHelpGrammar->trigger();
+        QCOMPARE(h()->edHelp->toPlainText(), sText);
     }
 
     void missingWhileShown() {

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QMenuBar>
 
+#include <limits>
+
 class tst_mainwindow : public QObject {
     Q_OBJECT
 
@@ -40,6 +42,8 @@ private slots:
         // The client area lies below the menu bar.
         QCOMPARE(w()->centralWidget()->geometry(), QRect(0, w()->mMenu->height(), 815, 303));
         QCOMPARE(w()->size(), QSize(815, 303 + w()->mMenu->height()));
+        QCOMPARE(w()->mMenu->height(), 25); // 328 high with the menu bar
+        QCOMPARE(w()->frameGeometry().topLeft(), QPoint(301, 77));
     }
 
     void controls_data() {
@@ -92,7 +96,9 @@ private slots:
             QCOMPARE(pEdit->text(), sText);
             QCOMPARE(pEdit->isReadOnly(), bReadOnly);
             QCOMPARE(bool(pEdit->alignment() & Qt::AlignRight), bRight);
-            QCOMPARE(pEdit->maxLength(), 32767); // Qt's default, no limit of our own
+            // The answer has no limit; the fields the program writes keep Qt's.
+            QCOMPARE(pEdit->maxLength(),
+                     pEdit == w()->edPl ? std::numeric_limits<int>::max() : 32767);
             QCOMPARE(pEdit->font().pixelSize(), 17);
         } else if (auto* pButton = qobject_cast<QPushButton*>(pControl)) {
             QCOMPARE(pButton->text(), sText);
@@ -238,6 +244,24 @@ private slots:
         QCOMPARE(w()->btQuestion->text(), QString("Réponse"));
         QVERIFY(w()->edEval->text().isEmpty());
         QCOMPARE(w()->edPl->text(), QString("abc"));
+    }
+
+    // Past Qt's default limit of 32767 characters, typing and the accent
+    // buttons still add their letter, and the whole answer is judged.
+    void longAnswer() {
+        QVERIFY(windows.show());
+        QTest::mouseClick(w()->btQuestion, Qt::LeftButton);
+        const QString sLong(40000, u'x');
+        w()->edPl->setText(sLong);
+        QCOMPARE(w()->edPl->text(), sLong);
+        QTest::mouseClick(w()->btAcirc, Qt::LeftButton);
+        QCOMPARE(w()->edPl->text(), sLong + "â");
+        QCOMPARE(QApplication::focusWidget(), w()->edPl);
+        QTest::keyClick(w()->edPl, Qt::Key_End);
+        QTest::keyClicks(w()->edPl, "s");
+        QCOMPARE(w()->edPl->text(), sLong + "âs");
+        QTest::mouseClick(w()->btQuestion, Qt::LeftButton);
+        QVERIFY(w()->edEval->text().startsWith("Faux! Réponse correcte: "));
     }
 
     void resizeMovesNothing() {

@@ -48,6 +48,9 @@ private slots:
     void failureKeepsWholeLinesRead_data();
     void failureKeepsWholeLinesRead();
     void outputsAreReplaced();
+    void lineNumbers_data();
+    void lineNumbers();
+    void lineNumbersOfPartialRead();
 };
 
 // Which lines become nouns.
@@ -282,6 +285,54 @@ void TestLoader::outputsAreReplaced() {
     QVERIFY(aNouns.empty());
     QCOMPARE(iNouns, 0);
     QCOMPARE(iNonRegular, 0);
+}
+
+// The line number of each noun kept, counted as the line ends are: comments,
+// empty and short lines count, and so does each line end of every kind.
+void TestLoader::lineNumbers_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QStringList>("nouns");
+    QTest::addColumn<QList<int>>("lines");
+    const auto B = Bytes;
+    QTest::newRow("none") << B("# only a comment\n") << QStringList() << QList<int>();
+    QTest::newRow("comments and empty lines")
+        << B("# list\n\n" + sCheval + "\n#\n" + sMaison + "\n")
+        << QStringList{"cheval|4c", "maison|2d"} << QList<int>{3, 5};
+    QTest::newRow("short lines between")
+        << B("court\n" + sCheval + "\ncourt\ncourt\n" + sMaison)
+        << QStringList{"cheval|4c", "maison|2d"} << QList<int>{2, 5};
+    QTest::newRow("every line end")
+        << B(sCheval + "\r\n\r" + sMaison + "\r" + sCiel + "\n")
+        << QStringList{"cheval|4c", "maison|2d", "ciel%20%28paradis%29|69"} << QList<int>{1, 3, 4};
+}
+
+void TestLoader::lineNumbers() {
+    QFETCH(QByteArray, data);
+    QFETCH(QStringList, nouns);
+    QFETCH(QList<int>, lines);
+    TNouns aNouns;
+    std::int32_t iNouns = 0, iNonRegular = 0;
+    TNounLines aLines{99}; // replaced, not appended to
+    try {
+        ParseNouns(data.toStdString(), "plurinoms.txt", aNouns, iNouns, iNonRegular, &aLines);
+    } catch (const ENounsError&) {
+    }
+    QCOMPARE(Describe(aNouns), nouns);
+    QCOMPARE(QList<int>(aLines.begin(), aLines.end()), lines);
+}
+
+// A read that fails halfway keeps the line numbers of the nouns it kept.
+void TestLoader::lineNumbersOfPartialRead() {
+    TTempCwd cwd;
+    cwd.write("list.txt", "# list\r\n" + sCheval + "\r\n" + sMaison + "\r\n" + sCheval + "\r\n");
+    TNouns aNouns;
+    std::int32_t iNouns = 0, iNonRegular = 0;
+    TNounLines aLines;
+    const std::size_t iMaxBytes = 8 + 3 * (sCheval.size() + 2) - 4; // inside line 4
+    QVERIFY_THROWS_EXCEPTION(
+        ENounsError, ReadNounsFile("list.txt", aNouns, iNouns, iNonRegular, iMaxBytes, &aLines));
+    QCOMPARE(Describe(aNouns), (QStringList{"cheval|4c", "maison|2d"}));
+    QCOMPARE(aLines, (TNounLines{2, 3}));
 }
 
 QTEST_GUILESS_MAIN(TestLoader)

@@ -16,6 +16,8 @@ if [ -z "${PLURINOMS_SMOKE_DISPLAY:-}" ]; then
     exec env PLURINOMS_SMOKE_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
 fi
 unset QT_QPA_PLATFORM # the real X display, not offscreen
+# No session bus, so that nothing started for the program outlives the test.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

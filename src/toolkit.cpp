@@ -1,0 +1,52 @@
+#include "toolkit.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QtGlobal>
+
+// The resources of a static library are registered by hand; the macro must
+// not be used inside a namespace.
+static void LoadIconResources() {
+    Q_INIT_RESOURCE(icons);
+}
+
+namespace {
+// The name the application takes when the system hands over none.
+char sFallbackName[] = "plurinoms";
+} // namespace
+
+void PrepareToolkit() {
+    // Read once, when the application object is created; QT_SCALE_FACTOR is a
+    // separate, global factor that this leaves alone.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", QByteArrayLiteral("0"));
+}
+
+TToolkitArguments::TToolkitArguments(int argc, char** argv) {
+    // The name is the caption of the unhandled-error dialog.
+    aValues[0] = argc > 0 && argv[0] && argv[0][0] ? argv[0] : sFallbackName;
+}
+
+QFont ProgramFont(const QString& sFace) {
+    QFont font;
+    if (QFontDatabase::hasFamily(sFace)) {
+        font.setFamily(sFace);
+    } else {
+        font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        font.setStyleHint(QFont::SansSerif);
+    }
+    font.setPixelSize(iProgramFontPixels);
+    return font;
+}
+
+void SetUpToolkit() {
+    // The application's font, not only the windows': menus, message boxes and
+    // the input dialog are windows of their own and take it from here.
+    QApplication::setFont(ProgramFont());
+    LoadIconResources();
+    QIcon icon;
+    for (const int iSize : aIconSizes)
+        icon.addFile(QStringLiteral(":/icons/plurinoms-%1.png").arg(iSize), QSize(iSize, iSize));
+    QApplication::setWindowIcon(icon);
+}

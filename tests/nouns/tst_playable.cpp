@@ -1,0 +1,113 @@
+// The nouns an exercise can ask: those without a plural are left out after
+// the load and reported once, by line and by reason.
+#include "fixtures.h"
+
+#include "playable.h"
+
+namespace {
+
+const std::string sCause1 = " : caractère 31 blanc, pas de code de règle";
+const std::string sCause2 = " : code de règle inconnu";
+const std::string sCause3 = " : aucun pluriel avec ce code de règle";
+
+QStringList Singulars(const TNouns& aNouns) {
+    QStringList a;
+    for (const TNoun& noun : aNouns)
+        a << QString::fromStdString(noun.Singular);
+    return a;
+}
+
+} // namespace
+
+class TestPlayable : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The fixtures are truly without a plural, each for its own cause.
+    void causes_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("unknown code letter") << Bytes(NounLine("truc", 'X'));
+        QTest::newRow("code at character 32")
+            << Bytes(NounLine("bidule" + std::string(25, ' '), 'L'));
+        QTest::newRow("vœu with L") << Bytes(NounLine("v\xC5\x93u", 'L'));
+        QTest::newRow("œil with I") << Bytes(NounLine("\xC5\x93il", 'I'));
+    }
+    void causes() {
+        QFETCH(QByteArray, line);
+        TNoun noun;
+        QVERIFY(ParseNounLine(line.toStdString(), noun));
+        std::string sPlural = "x", sPlural2 = "x";
+        GetPlural(noun, sPlural, sPlural2);
+        QVERIFY(sPlural.empty());
+    }
+
+    void leaveOut_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QList<int>>("lines");
+        QTest::addColumn<int>("nonRegular");
+        QTest::addColumn<QString>("report");
+        const auto B = Bytes;
+        const std::string sGood = NounLine("cheval", 'L') + "\n" + NounLine("chat", '-') + "\n";
+        QTest::newRow("every noun has a plural")
+            << B("# list\n" + sGood) << QStringList{"cheval", "chat"} << QList<int>{2, 3} << 1
+            << QString();
+        QTest::newRow("one per cause")
+            << B("# list\n" + NounLine("truc", 'X') + "\n" + sGood +
+                 NounLine("bidule" + std::string(25, ' '), 'L') + "\n" +
+                 NounLine("v\xC5\x93u", 'L') + "\n" + NounLine("genou", 'L') + "\n" +
+                 NounLine("\xC5\x93il", 'I') + "\n")
+            << QStringList{"cheval", "chat", "genou"} << QList<int>{3, 4, 7} << 2
+            << QString::fromStdString("plurinoms.txt : ligne 5" + sCause1 +
+                                      "\r\nplurinoms.txt : ligne 2" + sCause2 +
+                                      "\r\nplurinoms.txt : lignes 6, 8" + sCause3);
+        std::string sMany;
+        for (int i = 0; i < 7; ++i)
+            sMany += NounLine("mot" + std::to_string(i), 'Z') + "\n";
+        QTest::newRow("more than five of a cause")
+            << B(sMany + sGood) << QStringList{"cheval", "chat"} << QList<int>{8, 9} << 1
+            << QString::fromStdString("plurinoms.txt : lignes 1, 2, 3, 4, 5 et 2 autres" + sCause2);
+        QTest::newRow("none left")
+            << B(NounLine("truc", 'X') + "\n") << QStringList() << QList<int>() << 0
+            << QString::fromStdString("plurinoms.txt : ligne 1" + sCause2);
+    }
+    void leaveOut() {
+        QFETCH(QByteArray, data);
+        QFETCH(QStringList, kept);
+        QFETCH(QList<int>, lines);
+        QFETCH(int, nonRegular);
+        QFETCH(QString, report);
+        TNouns aNouns;
+        std::int32_t iNouns = 0, iNonRegular = 0;
+        TNounLines aLines;
+        ParseNouns(data.toStdString(), "plurinoms.txt", aNouns, iNouns, iNonRegular, &aLines);
+        const std::int32_t iLoaded = iNouns;
+        const std::string sReport =
+            LeaveOutNounsWithoutPlural("plurinoms.txt", aNouns, aLines, iNouns, iNonRegular);
+        QCOMPARE(QString::fromStdString(sReport), report);
+        QCOMPARE(Singulars(aNouns), kept);
+        QCOMPARE(QList<int>(aLines.begin(), aLines.end()), lines);
+        QCOMPARE(iNouns, std::int32_t(kept.size()));
+        QCOMPARE(iNonRegular, nonRegular);
+        QVERIFY(iLoaded >= iNouns);
+        // Whatever is kept has a plural.
+        for (const TNoun& noun : aNouns) {
+            std::string sPlural, sPlural2;
+            GetPlural(noun, sPlural, sPlural2);
+            QVERIFY(!sPlural.empty());
+        }
+    }
+
+    // The loader itself keeps such lines: the checker and other callers see
+    // the file as it is.
+    void loaderKeepsThem() {
+        const TLoad load = Parse(NounLine("truc", 'X') + "\n" + NounLine("v\xC5\x93u", 'L'));
+        QVERIFY(load.sError.isEmpty());
+        QCOMPARE(Singulars(load.aNouns), (QStringList{"truc", "vœu"}));
+        QCOMPARE(load.iNouns, 2);
+        QCOMPARE(load.iNonRegular, 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlayable)
+#include "tst_playable.moc"

@@ -6,7 +6,10 @@ RUN_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools fonts-dejavu-core)
 # What the tests need beyond that.
 # hunspell-fr-classical is named so that the dictionary test always meets the same
 # variant of the French dictionary (hunspell-fr accepts any of three).
-TEST_PACKAGES=(xvfb xauth x11-utils hunspell hunspell-fr hunspell-fr-classical clang libclang-rt-14-dev valgrind xdotool)
+# The install test validates the menu entry, the AppStream metadata and the
+# manual pages, and starts the program from its menu entry with gio.
+TEST_PACKAGES=(xvfb xauth x11-utils hunspell hunspell-fr hunspell-fr-classical clang libclang-rt-14-dev valgrind xdotool
+    desktop-file-utils appstream man-db libglib2.0-bin)
 
 install_packages() {
     local missing=() pkg

@@ -10,6 +10,9 @@ RUN_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools fonts-dejavu-core)
 # manual pages, and starts the program from its menu entry with gio.
 TEST_PACKAGES=(xvfb xauth x11-utils hunspell hunspell-fr hunspell-fr-classical clang libclang-rt-14-dev valgrind xdotool
     desktop-file-utils appstream man-db libglib2.0-bin)
+# What scripts/package needs beyond the build: dpkg-shlibdeps (dpkg-dev) and
+# file for the dependencies, dpkg-buildflags, and lintian.
+PACKAGE_PACKAGES=(dpkg-dev file lintian)
 
 install_packages() {
     local missing=() pkg

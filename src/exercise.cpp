@@ -1,6 +1,7 @@
 // The exercise cycle: New exercise, putting a question, judging the answer.
 #include "plurinoms.h"
 
+#include "announce.h"
 #include "guard.h"
 #include "score.h"
 
@@ -30,6 +31,7 @@ void TfPlurinoms::mExerciseNewClick(QObject* /*Sender*/) {
     btQuestion->setText(QStringLiteral("Commencer"));
     // With nothing to draw there is no question to start.
     btQuestion->setEnabled(iQuestions > 0);
+    AnnounceNewExercise(*this);
 }
 
 void TfPlurinoms::btQuestionClick(QObject* /*Sender*/) {
@@ -70,6 +72,7 @@ void TfPlurinoms::PutQuestion() {
     }
     edPl->setFocus();
     btQuestion->setText(QStringLiteral("Réponse"));
+    AnnounceQuestion(*this);
 }
 
 std::int32_t TfPlurinoms::DrawNoun() {
@@ -104,6 +107,7 @@ void TfPlurinoms::JudgeAnswer() {
     edSuccess->setText(QString::number(iPercent) + QStringLiteral("%"));
     SetBackground(edSuccess, palSuccessNormal, SuccessColor(iPercent));
     btQuestion->setText(QStringLiteral("Question"));
+    AnnounceVerdict(*this);
     if (iQuestion == iQuestions) {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Plurinoms français"),
                         QStringLiteral("Fin de l'exercice."), QMessageBox::Ok, this);

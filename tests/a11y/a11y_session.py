@@ -3,10 +3,9 @@
 
 Usage: a11y_session.py TIMEOUT COMMAND [ARG...]
 
-Meant to run on a display of its own (xvfb-run -a). It starts a private
-session bus, starts the AT-SPI bus on it, and runs COMMAND with Qt's
-accessibility bridge switched on, a temporary home and runtime directory, and
-at most TIMEOUT seconds. The bus daemons detach from whoever starts them, so
+Starts an X server of its own (Xvfb), a private session bus and the AT-SPI bus on it, and runs COMMAND
+there with Qt's accessibility bridge switched on, a temporary home and
+runtime directory, and at most TIMEOUT seconds. The bus daemons detach from whoever starts them, so
 this process makes itself their reaper (PR_SET_CHILD_SUBREAPER): every
 process started below it, detached or not, ends up its child, and all of them
 are ended by their ids before it exits. Exits with COMMAND's status, or 1 when
@@ -14,6 +13,8 @@ the session cannot start or COMMAND runs out of time.
 """
 import ctypes
 import os
+import random
+import select
 import shutil
 import signal
 import subprocess
@@ -42,24 +43,63 @@ def children():
     return found
 
 
-def end_all():
-    """Ends every process below this one: politely, then for good."""
-    for sig, grace in ((signal.SIGTERM, 5.0), (signal.SIGKILL, 5.0)):
-        for pid in children():
+def reap():
+    try:
+        while os.waitpid(-1, os.WNOHANG)[0] > 0:
+            pass
+    except ChildProcessError:
+        pass
+
+
+def end(which):
+    """Ends the processes that WHICH() lists: politely, then for good."""
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        for pid in which():
             try:
                 os.kill(pid, sig)
             except ProcessLookupError:
                 pass
-        deadline = time.monotonic() + grace
+        deadline = time.monotonic() + 5
         while time.monotonic() < deadline:
-            try:
-                while os.waitpid(-1, os.WNOHANG)[0] > 0:
-                    pass
-            except ChildProcessError:
-                return
-            if not children():
+            reap()
+            if not which():
                 return
             time.sleep(0.05)
+
+
+def end_all(last=None):
+    """Ends every process below this one, the process LAST (the X server)
+    after all the others."""
+    end(lambda: [pid for pid in children() if pid != last])
+    end(children)
+
+
+def start_xvfb():
+    """Starts Xvfb on a display number of its own and returns it with the
+    display's name once it answers, or (None, None). The number is drawn far
+    above those that "xvfb-run -a" and "Xvfb -displayfd" pick, which start
+    at 99 and 0: servers that start at the same moment would race for the
+    same number."""
+    for _ in range(20):
+        number = random.randint(200, 9000)
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen",
+                                 "0", "1280x1024x24", "-nolisten", "tcp"],
+                                pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        ready = b""
+        while not ready.endswith(b"\n") and select.select([read_end], [], [], 20)[0]:
+            chunk = os.read(read_end, 16)  # the number, once the server answers
+            if not chunk:
+                break  # the server ended: the number was taken
+            ready += chunk
+        os.close(read_end)
+        if ready.strip():
+            return xvfb, f":{number}"
+        xvfb.kill()
+        xvfb.wait()
+    return None, None
 
 
 def main():
@@ -71,9 +111,6 @@ def main():
     libc = ctypes.CDLL(None, use_errno=True)
     if libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
         print("a11y-session: cannot become the reaper of its processes", file=sys.stderr)
-        return 1
-    if not os.environ.get("DISPLAY"):
-        print("a11y-session: no DISPLAY (run under xvfb-run -a)", file=sys.stderr)
         return 1
 
     home = tempfile.mkdtemp(prefix="a11y-home.")
@@ -88,7 +125,13 @@ def main():
     env.pop("AT_SPI_BUS_ADDRESS", None)
     os.mkdir(env["XDG_RUNTIME_DIR"], 0o700)
     status = 1
+    xvfb = None
     try:
+        xvfb, display = start_xvfb()
+        if not xvfb:
+            print("a11y-session: Xvfb did not start", file=sys.stderr)
+            return 1
+        env["DISPLAY"] = display
         bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env, text=True)
         address = bus.stdout.readline().strip()
@@ -110,7 +153,7 @@ def main():
             print(f"a11y-session: {command[0]} still ran after {limit:g} s", file=sys.stderr)
             status = 1
     finally:
-        end_all()
+        end_all(last=xvfb.pid if xvfb else None)
         shutil.rmtree(home, ignore_errors=True)
     return status
 

@@ -2,9 +2,9 @@
 # Installs the build tree into a temporary prefix and checks what a desktop
 # and a package manager see there: every file in its place, the menu entry and
 # the AppStream metadata accepted by their validators, clean manual pages, the
-# installed checker content with the installed list, and the program started
-# from its menu entry (under Xvfb) running in the installed data directory,
-# where it finds its noun list.
+# installed checker satisfied with the installed list, and the program started
+# from its menu entry (on an Xvfb of its own) running in the installed data
+# directory, where it finds its noun list.
 # Usage: install-test.sh BUILD_DIR CMAKE HAS_ICON(ON|OFF)
 set -euo pipefail
 build=$1
@@ -12,25 +12,28 @@ cmake=$2
 has_icon=$3
 source "$(dirname "$0")/../x11-driver.sh"
 
-if [ -z "${PLURINOMS_INSTALL_DISPLAY:-}" ]; then
-    for tool in xvfb-run xdotool gio desktop-file-validate appstreamcli man; do
-        command -v "$tool" >/dev/null || { echo "install: $tool is missing (see scripts/setup.sh)"; exit 1; }
-    done
-    exec env PLURINOMS_INSTALL_DISPLAY=1 DBUS_SESSION_BUS_ADDRESS=disabled: \
-        xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
+for tool in Xvfb xdotool gio desktop-file-validate appstreamcli man; do
+    command -v "$tool" >/dev/null || { echo "install: $tool is missing (see scripts/setup.sh)"; exit 1; }
+done
 unset QT_QPA_PLATFORM # the real X display, not offscreen
+# No session bus: nothing that the test starts may outlive it.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 root=$(mktemp -d)
 pid=
+xvfb_pid=
 # Ends the program started from the menu entry: it is not our child, but every
-# window on this private display is its.
+# window on our own display is its. Then the display.
 cleanup() {
     local window owner
-    for window in $(xdotool search --name '' 2>/dev/null); do
-        owner=$(xdotool getwindowpid "$window" 2>/dev/null) && [ "$owner" != $$ ] &&
-            kill "$owner" 2>/dev/null
-    done
+    if [ -n "$xvfb_pid" ]; then
+        for window in $(xdotool search --name '' 2>/dev/null); do
+            owner=$(xdotool getwindowpid "$window" 2>/dev/null) && [ "$owner" != $$ ] &&
+                kill "$owner" 2>/dev/null
+        done
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+    fi
     rm -rf "$root"
 }
 trap cleanup EXIT
@@ -93,8 +96,30 @@ done
 (cd "$prefix/share/plurinoms" && "$prefix/bin/plurinoms-check" >"$root/check.log") ||
     fail "plurinoms-check on the installed list: $(cat "$root/check.log")"
 
-# Started from the menu entry, from another directory: without its list the
-# program would show an error box and no main window.
+# Started from the menu entry, from another directory, on a display of our
+# own: without its list the program would show an error box and no main
+# window. The display number is drawn far above those that "xvfb-run -a" and
+# "Xvfb -displayfd" pick (from 99 and from 0), so that servers starting at
+# the same moment do not race for one number; Xvfb writes it to fd 3 once it
+# answers, and ends at once when the number is taken.
+for _ in $(seq 20); do
+    number=$((200 + RANDOM % 8800))
+    : >"$root/display"
+    Xvfb ":$number" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$root/display" \
+        >"$root/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$root/display" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ -s "$root/display" ] && break
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+done
+[ -s "$root/display" ] || fail "Xvfb did not start: $(cat "$root/xvfb.log")"
+export DISPLAY=:$number
 cd "$root"
 gio launch "$desktop" || fail "gio launch failed"
 pid=$$ # the launched program is not our child: wait_windows watches this script instead

@@ -14,6 +14,9 @@ RUN_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools fonts-dejavu-core)
 TEST_PACKAGES=(xvfb xauth x11-utils hunspell hunspell-fr hunspell-fr-classical clang libclang-rt-14-dev valgrind xdotool
     desktop-file-utils appstream man-db libglib2.0-bin
     at-spi2-core dbus-daemon dbus-bin dbus-x11 python3 python3-pyatspi orca)
+# What scripts/screenshot needs beyond the tests: GDK to photograph the screen.
+SCREENSHOT_PACKAGES=(python3-gi gir1.2-gtk-3.0)
+
 # What scripts/package needs beyond the build: dpkg-shlibdeps (dpkg-dev) and
 # file for the dependencies, dpkg-buildflags, and lintian.
 PACKAGE_PACKAGES=(dpkg-dev file lintian)

@@ -151,11 +151,11 @@ def check_tree():
         raise Failure(f"the answer field is labelled by {labels}")
 
 
-def play(log, window):
+def play(log):
     """One exercise of two questions on the keyboard: the first answered
     right, the second wrong."""
     at, _ = wait_speech(log, r"Commencer push button\.", -1)
-    verdicts = []
+    asked = []
     for number in (1, 2):
         xdotool("key", "space")
         at, match = wait_speech(
@@ -174,10 +174,10 @@ def play(log, window):
         else:
             verdict = rf"notification Faux! Réponse correcte: {re.escape(shown)}\. Succès : 50%"
         at, _ = wait_speech(log, verdict, at)
-        verdicts.append(noun)
+        asked.append(noun)
     at, _ = wait_speech(log, r"Fin de l'exercice\.", at)
     xdotool("key", "Return")
-    return verdicts
+    return asked
 
 
 def end(process):
@@ -218,7 +218,7 @@ def main():
         wait_for("the main window did not take the focus",
                  lambda: xdotool("windowfocus", "--sync", window).returncode == 0)
         check_tree()
-        nouns = play(log, window)
+        nouns = play(log)
         print("orca-test: Orca spoke the nouns " + " and ".join(nouns) +
               ", both verdicts and the end of the exercise")
         status = 0

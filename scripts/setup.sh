@@ -10,7 +10,20 @@ RUN_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools fonts-dejavu-core f
 # What the tests need beyond that.
 # hunspell-fr-classical is named so that the dictionary test always meets the same
 # variant of the French dictionary (hunspell-fr accepts any of three).
-TEST_PACKAGES=(xvfb xauth x11-utils hunspell hunspell-fr hunspell-fr-classical clang libclang-rt-14-dev valgrind xdotool)
+# The install test validates the menu entry, the AppStream metadata and the
+# manual pages, and starts the program from its menu entry with gio. The
+# accessibility tests run the program on an AT-SPI bus of their own (at-spi2-core,
+# the D-Bus daemon and tools) under the Orca screen reader, and read the
+# accessibility tree with Debian's python3 and pyatspi.
+TEST_PACKAGES=(xvfb xauth x11-utils hunspell hunspell-fr hunspell-fr-classical clang libclang-rt-14-dev valgrind xdotool
+    desktop-file-utils appstream man-db libglib2.0-bin
+    at-spi2-core dbus-daemon dbus-bin dbus-x11 python3 python3-pyatspi orca)
+# What scripts/screenshot needs beyond the tests: GDK to photograph the screen.
+SCREENSHOT_PACKAGES=(python3-gi gir1.2-gtk-3.0)
+
+# What scripts/package needs beyond the build: dpkg-shlibdeps (dpkg-dev) and
+# file for the dependencies, dpkg-buildflags, and lintian.
+PACKAGE_PACKAGES=(dpkg-dev file lintian)
 
 install_packages() {
     local missing=() pkg

@@ -1,6 +1,7 @@
 // The exercise cycle: New exercise, putting a question, judging the answer.
 #include "plurinoms.h"
 
+#include "announce.h"
 #include "guard.h"
 #include "score.h"
 
@@ -30,6 +31,7 @@ void TfPlurinoms::mExerciseNewClick(QObject* /*Sender*/) {
     btQuestion->setText(QStringLiteral("Commencer"));
     // With nothing to draw there is no question to start.
     btQuestion->setEnabled(iQuestions > 0);
+    AnnounceNewExercise(*this);
 }
 
 void TfPlurinoms::btQuestionClick(QObject* /*Sender*/) {
@@ -71,6 +73,7 @@ void TfPlurinoms::PutQuestion() {
     }
     edPl->setFocus();
     btQuestion->setText(QStringLiteral("Réponse"));
+    AnnounceQuestion(*this);
 }
 
 std::int32_t TfPlurinoms::DrawNoun() {
@@ -105,6 +108,7 @@ void TfPlurinoms::JudgeAnswer() {
     edSuccess->setText(QString::number(iPercent) + QStringLiteral("%"));
     SetBackground(edSuccess, palSuccessNormal, SuccessColor(iPercent));
     btQuestion->setText(QStringLiteral("Question"));
+    AnnounceVerdict(*this);
     if (iQuestion == iQuestions) {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Plurinoms français"),
                         QStringLiteral("Fin de l'exercice."), QMessageBox::Ok, this);

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Installs the build tree into a temporary prefix and checks what a desktop
+# and a package manager see there: every file in its place, the menu entry and
+# the AppStream metadata accepted by their validators, clean manual pages, the
+# installed checker satisfied with the installed list, and the program started
+# from its menu entry (on an Xvfb of its own) running in the installed data
+# directory, where it finds its noun list.
+# Usage: install-test.sh BUILD_DIR CMAKE
+set -euo pipefail
+build=$1
+cmake=$2
+source "$(dirname "$0")/../x11-driver.sh"
+
+for tool in Xvfb xdotool gio desktop-file-validate appstreamcli man; do
+    command -v "$tool" >/dev/null || { echo "install: $tool is missing (see scripts/setup.sh)"; exit 1; }
+done
+unset QT_QPA_PLATFORM # the real X display, not offscreen
+# No session bus: nothing that the test starts may outlive it.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+
+root=$(mktemp -d)
+pid=
+xvfb_pid=
+# Ends the program started from the menu entry: it is not our child, but every
+# window on our own display is its. Then the display.
+cleanup() {
+    local window owner
+    if [ -n "$xvfb_pid" ]; then
+        for window in $(xdotool search --name '' 2>/dev/null); do
+            owner=$(xdotool getwindowpid "$window" 2>/dev/null) && [ "$owner" != $$ ] &&
+                kill "$owner" 2>/dev/null
+        done
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+    fi
+    rm -rf "$root"
+}
+trap cleanup EXIT
+fail() {
+    echo "install: $*"
+    exit 1
+}
+
+prefix=$root/usr
+"$cmake" --install "$build" --prefix "$prefix" >"$root/install.log" || {
+    cat "$root/install.log"
+    fail "cmake --install failed"
+}
+
+app=org.plurinoms.Plurinoms
+expected=(
+    bin/plurinoms bin/plurinoms-check
+    share/plurinoms/plurinoms.txt share/plurinoms/help1.txt share/plurinoms/help2.txt
+    share/applications/$app.desktop share/metainfo/$app.metainfo.xml
+    share/man/man1/plurinoms.1.gz share/man/man1/plurinoms-check.1.gz
+    share/doc/plurinoms/copyright share/doc/plurinoms/changelog.gz
+)
+expected+=(share/icons/hicolor/scalable/apps/$app.svg)
+for size in 16 32 48 64 128 256; do
+    expected+=(share/icons/hicolor/${size}x$size/apps/$app.png)
+done
+for file in "${expected[@]}"; do
+    [ -f "$prefix/$file" ] || fail "$file is not installed"
+done
+[ -x "$prefix/bin/plurinoms" ] && [ -x "$prefix/bin/plurinoms-check" ] ||
+    fail "the programs are not executable"
+# Nothing lands outside the prefix, and nothing beyond the list above.
+installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
+wanted=$(printf '%s\n' "${expected[@]}" | sort)
+[ "$installed" = "$wanted" ] || fail "unexpected installed files:
+$(diff <(echo "$wanted") <(echo "$installed") || true)"
+
+desktop=$prefix/share/applications/$app.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+[ -z "$(desktop-file-validate "$desktop")" ] || fail "desktop-file-validate warns about $desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" ||
+    fail "appstreamcli rejects the metainfo"
+
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+[ "$(entry Path)" = "$prefix/share/plurinoms" ] || fail "Path= is '$(entry Path)'"
+[ "$(entry Exec)" = "$prefix/bin/plurinoms" ] || fail "Exec= is '$(entry Exec)'"
+[ "$(entry Icon)" = "$app" ] || fail "Icon= is '$(entry Icon)'"
+grep -q '^Name\[fr\]=' "$desktop" && grep -q '^Comment\[fr\]=' "$desktop" ||
+    fail "the menu entry has no French name or comment"
+
+for page in plurinoms plurinoms-check; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 \
+        "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man page $page: $warnings"
+done
+
+# The installed checker finds the installed list sound.
+(cd "$prefix/share/plurinoms" && "$prefix/bin/plurinoms-check" >"$root/check.log") ||
+    fail "plurinoms-check on the installed list: $(cat "$root/check.log")"
+
+# Started from the menu entry, from another directory, on a display of our
+# own: without its list the program would show an error box and no main
+# window. The display number is drawn far above those that "xvfb-run -a" and
+# "Xvfb -displayfd" pick (from 99 and from 0), so that servers starting at
+# the same moment do not race for one number; Xvfb writes it to fd 3 once it
+# answers, and ends at once when the number is taken.
+for _ in $(seq 20); do
+    number=$((200 + RANDOM % 8800))
+    : >"$root/display"
+    Xvfb ":$number" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$root/display" \
+        >"$root/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$root/display" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ -s "$root/display" ] && break
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+done
+[ -s "$root/display" ] || fail "Xvfb did not start: $(cat "$root/xvfb.log")"
+export DISPLAY=:$number
+cd "$root"
+gio launch "$desktop" || fail "gio launch failed"
+pid=$$ # the launched program is not our child: wait_windows watches this script instead
+main=$(wait_windows '^Grammaire français\.e$') || fail "the main window did not appear"
+pid=
+program=$(xdotool getwindowpid "$main") || fail "the main window names no process"
+if xdotool search --onlyvisible --name '^plurinoms$' >/dev/null 2>&1; then
+    fail "the program showed an error box"
+fi
+[ "$(readlink "/proc/$program/cwd")" = "$prefix/share/plurinoms" ] ||
+    fail "the program runs in $(readlink "/proc/$program/cwd")"
+kill "$program"
+for _ in $(seq 100); do
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$program" 2>/dev/null && fail "the program did not end"
+echo "install: the installed tree, its validators and the menu start are sound"

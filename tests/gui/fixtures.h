@@ -6,6 +6,8 @@
 #include "nouns.h"
 #include "plurinoms.h"
 
+#include "bound.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -133,10 +135,12 @@ public:
 
     void expect(TAnswer fnAnswer) { aAnswers.push_back(std::move(fnAnswer)); }
 
-    // Queues an answer for a message box: records it and presses button.
-    std::shared_ptr<TSeenBox> expectBox(QMessageBox::StandardButton button) {
+    // Queues an answer for a message box: records it, runs fnWhileShown (to
+    // look at the windows while the box is open), and presses button.
+    std::shared_ptr<TSeenBox> expectBox(QMessageBox::StandardButton button,
+                                        std::function<void()> fnWhileShown = {}) {
         auto pSeen = std::make_shared<TSeenBox>();
-        expect([pSeen, button](QWidget* pModal) {
+        expect([pSeen, button, fnWhileShown = std::move(fnWhileShown)](QWidget* pModal) {
             auto* pBox = qobject_cast<QMessageBox*>(pModal);
             if (!pBox) {
                 pModal->close();
@@ -155,6 +159,8 @@ public:
                 if (pTop != pBox && pTop->isVisible() && pTop->isWindow() &&
                     !qobject_cast<QMenu*>(pTop))
                     pSeen->bWindowsHidden = false;
+            if (fnWhileShown)
+                fnWhileShown();
             if (QAbstractButton* pButton = pBox->button(button))
                 pButton->click();
             else

@@ -111,7 +111,8 @@ private slots:
     void fiftyMegabyteLine();
     void twoMillionLines_data();
     void twoMillionLines();
-    void overSizeLimit();
+    void sizeLimit_data();
+    void sizeLimit();
 };
 
 // Things named plurinoms.txt that are not a readable regular file.
@@ -159,8 +160,8 @@ void TestHostileNouns::notAFile() {
     QCOMPARE(load.iNonRegular, 0);
 }
 
-// A file without read permission. Root reads any file, so as root the load
-// runs in a child process that has given up its rights.
+// A file without read permission: the load runs in a child process, which as
+// root (who reads any file, as in CI) first gives up its rights.
 void TestHostileNouns::unreadableFile() {
     TTempCwd cwd;
     cwd.write("plurinoms.txt", NounLine("cheval", 'L') + "\n");
@@ -177,7 +178,8 @@ void TestHostileNouns::unreadableFile() {
             sResult = "cannot drop rights";
         } else {
             const TLoad load = Read();
-            sResult = load.sError.toStdString() + "|" + std::to_string(load.iNouns);
+            sResult = load.sError.toStdString() + "|" + std::to_string(load.aNouns.size()) + "|" +
+                      std::to_string(load.iNouns) + "|" + std::to_string(load.iNonRegular);
         }
         const ssize_t iWritten = ::write(aPipe[1], sResult.data(), sResult.size());
         ::_exit(iWritten == ssize_t(sResult.size()) ? 0 : 1);
@@ -193,7 +195,7 @@ void TestHostileNouns::unreadableFile() {
     if (sResult == "cannot drop rights")
         QSKIP("running as root without the right to change user");
     QVERIFY(WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 0);
-    QCOMPARE(QString::fromStdString(sResult), QString("Access denied|0"));
+    QCOMPARE(QString::fromStdString(sResult), QString("Access denied|0|0|0"));
 }
 
 void TestHostileNouns::emptyFile() {
@@ -419,18 +421,35 @@ void TestHostileNouns::twoMillionLines() {
     VerifyLoad(load);
 }
 
-// A file one byte over the limit is refused, without reading the rest of it
-// (a sparse file: it takes no room on the disk).
-void TestHostileNouns::overSizeLimit() {
+// A file of exactly the real limit loads; one byte over it is refused without
+// reading the rest (sparse files: they take no room on the disk). After the
+// noun line, the NUL bytes make one more line with an empty noun and code 00.
+void TestHostileNouns::sizeLimit_data() {
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("nouns");
+    QTest::newRow("256 MiB") << qint64(iMaxFileBytes) << QString() << 2;
+    // The whole lines read before the limit are kept: the one noun line.
+    QTest::newRow("256 MiB + 1 byte")
+        << qint64(iMaxFileBytes) + 1 << QString("File too large") << 1;
+}
+
+void TestHostileNouns::sizeLimit() {
+    QFETCH(qint64, bytes);
+    QFETCH(QString, error);
+    QFETCH(int, nouns);
     TTempCwd cwd;
     cwd.write("plurinoms.txt", NounLine("cheval", 'L') + "\n");
     QFile file(cwd.path() + "/plurinoms.txt");
-    QVERIFY(file.resize(qint64(iMaxFileBytes) + 1));
-    const TLoad load = TimedRead("256 MiB + 1 byte");
-    QCOMPARE(load.sError, QString("File too large"));
-    // The whole lines read before the limit are kept: the one noun line.
-    QCOMPARE(load.aNouns.size(), std::size_t(1));
+    QVERIFY(file.resize(bytes));
+    const TLoad load = TimedRead(QTest::currentDataTag());
+    QCOMPARE(load.sError, error);
+    QCOMPARE(load.aNouns.size(), std::size_t(nouns));
     QCOMPARE(load.aNouns[0].Singular, std::string("cheval"));
+    if (nouns == 2) {
+        QCOMPARE(load.aNouns[1].Singular, std::string());
+        QCOMPARE(load.aNouns[1].Kind, '\0');
+    }
     VerifyLoad(load);
 }
 

@@ -43,8 +43,10 @@ private slots:
     void sameListFromEveryLineEnd();
     void readsTheFile();
     void missingFile();
-    void unreadableFile();
     void directory();
+    void sizeLimit_data();
+    void sizeLimit();
+    void listOfExactlyTheLimit();
     void failureKeepsWholeLinesRead_data();
     void failureKeepsWholeLinesRead();
     void outputsAreReplaced();
@@ -214,19 +216,6 @@ void TestLoader::missingFile() {
     QCOMPARE(load.iNonRegular, 0);
 }
 
-void TestLoader::unreadableFile() {
-    TTempCwd cwd;
-    cwd.write("plurinoms.txt", sCheval);
-    QFile::setPermissions(cwd.path() + "/plurinoms.txt", QFileDevice::Permissions());
-    QFile probe(cwd.path() + "/plurinoms.txt");
-    if (probe.open(QIODevice::ReadOnly))
-        QSKIP("running with rights that read any file (root)");
-    const TLoad load = Read();
-    QCOMPARE(load.sError, QString("Access denied"));
-    QVERIFY(load.aNouns.empty());
-    QCOMPARE(load.iNouns, 0);
-}
-
 void TestLoader::directory() {
     TTempCwd cwd;
     QVERIFY(QDir(cwd.path()).mkdir("plurinoms.txt"));
@@ -235,6 +224,75 @@ void TestLoader::directory() {
     QVERIFY(load.aNouns.empty());
     QCOMPARE(load.iNouns, 0);
     QCOMPARE(load.iNonRegular, 0);
+}
+
+// A file of exactly the limit is read whole; one byte more is refused, with
+// the bytes up to the limit kept. The file is read in blocks of 64 KiB, so the
+// limit is tried inside a block and at the edges of one and of two.
+void TestLoader::sizeLimit_data() {
+    QTest::addColumn<int>("fileBytes");
+    QTest::addColumn<int>("maxBytes");
+    QTest::addColumn<bool>("loads");
+    constexpr int iBlock = 65536;
+    QTest::newRow("empty file, limit 0") << 0 << 0 << true;
+    QTest::newRow("one byte, limit 0") << 1 << 0 << false;
+    QTest::newRow("one byte under the limit") << 99 << 100 << true;
+    QTest::newRow("exactly the limit") << 100 << 100 << true;
+    QTest::newRow("one byte over the limit") << 101 << 100 << false;
+    QTest::newRow("one block, limit one block") << iBlock << iBlock << true;
+    QTest::newRow("one block, limit one byte less") << iBlock << iBlock - 1 << false;
+    QTest::newRow("one block and a byte, limit one block") << iBlock + 1 << iBlock << false;
+    QTest::newRow("two blocks, limit two blocks") << 2 * iBlock << 2 * iBlock << true;
+    QTest::newRow("two blocks and a byte, limit two blocks")
+        << 2 * iBlock + 1 << 2 * iBlock << false;
+    QTest::newRow("a block and a byte, limit two blocks") << iBlock + 1 << 2 * iBlock << true;
+}
+
+void TestLoader::sizeLimit() {
+    QFETCH(int, fileBytes);
+    QFETCH(int, maxBytes);
+    QFETCH(bool, loads);
+    TTempCwd cwd;
+    std::string sFile(std::size_t(fileBytes), 'x');
+    for (std::size_t i = 0; i < sFile.size(); ++i)
+        sFile[i] = char('a' + i % 26); // no block looks like another
+    cwd.write("data.bin", sFile);
+    std::string sData = "old";
+    QString sError;
+    try {
+        ReadFileBytes("data.bin", sData, std::size_t(maxBytes));
+    } catch (const ENounsError& e) {
+        sError = QString::fromUtf8(e.what());
+    }
+    QCOMPARE(sError, loads ? QString() : QString("File too large"));
+    QCOMPARE(sData.size(), loads ? sFile.size() : std::size_t(maxBytes));
+    QVERIFY(sData == sFile.substr(0, sData.size()));
+}
+
+// The same limit when loading a noun list: all of a list that fills it is
+// loaded, and a line end more is too much.
+void TestLoader::listOfExactlyTheLimit() {
+    TTempCwd cwd;
+    const std::string sList = sCheval + "\n" + sMaison + "\n" + sCiel + "\n";
+    cwd.write("exact.txt", sList);
+    cwd.write("over.txt", sList + "\n");
+    TLoad load;
+    try {
+        ReadNounsFile("exact.txt", load.aNouns, load.iNouns, load.iNonRegular, sList.size());
+    } catch (const ENounsError& e) {
+        QFAIL(
+            qPrintable("a list of exactly the limit was refused: " + QString::fromUtf8(e.what())));
+    }
+    QCOMPARE(Describe(load.aNouns),
+             (QStringList{"cheval|4c", "maison|2d", "ciel%20%28paradis%29|69"}));
+    VerifyCounts(load);
+    try {
+        ReadNounsFile("over.txt", load.aNouns, load.iNouns, load.iNonRegular, sList.size());
+        QFAIL("a list one byte over the limit was loaded");
+    } catch (const ENounsError& e) {
+        QCOMPARE(QString::fromUtf8(e.what()), QString("File too large"));
+    }
+    QCOMPARE(load.iNouns, 3); // the whole lines within the limit
 }
 
 // A read that fails part-way keeps the nouns of the lines read whole before it.

@@ -36,6 +36,9 @@ void TestUtf8::length_data() {
                                        << 3;
     QTest::newRow("four-byte cut short") << QByteArray("\xF0\x9F\x98") << 3;
     QTest::newRow("F8 to FF alone") << QByteArray("\xF8\x80\xFF") << 3;
+    // Counting takes F0 to F7 as 4-byte leads; validity is judged apart.
+    QTest::newRow("F5 to F7 lead a sequence")
+        << QByteArray("\xF5\x80\x80\x80\xF7\xBF\xBF\xBF") << 2;
     QTest::newRow("overlong counts as a sequence") << QByteArray("\xC0\x80") << 1;
     QTest::newRow("surrogate counts as a sequence") << QByteArray("\xED\xA0\x80") << 1;
     QTest::newRow("NUL is a character") << QByteArray("a\0b", 3) << 3;
@@ -156,6 +159,25 @@ void TestUtf8::valid_data() {
     QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << false;
     QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << false;
     QTest::newRow("F8") << QByteArray("\xF8") << false;
+    // The edges of the ranges: each first and last valid sequence, and the
+    // forms just outside them.
+    QTest::newRow("U+0080, C2 80") << QByteArray("\xC2\x80") << true;
+    QTest::newRow("U+07FF, DF BF") << QByteArray("\xDF\xBF") << true;
+    QTest::newRow("overlong C1 BF") << QByteArray("\xC1\xBF") << false;
+    QTest::newRow("U+0800, E0 A0 80") << QByteArray("\xE0\xA0\x80") << true;
+    QTest::newRow("overlong E0 9F BF") << QByteArray("\xE0\x9F\xBF") << false;
+    QTest::newRow("U+D7FF, ED 9F BF") << QByteArray("\xED\x9F\xBF") << true;
+    QTest::newRow("surrogate ED BF BF") << QByteArray("\xED\xBF\xBF") << false;
+    QTest::newRow("U+E000, EE 80 80") << QByteArray("\xEE\x80\x80") << true;
+    QTest::newRow("U+FFFF, EF BF BF") << QByteArray("\xEF\xBF\xBF") << true;
+    QTest::newRow("U+10000, F0 90 80 80") << QByteArray("\xF0\x90\x80\x80") << true;
+    QTest::newRow("overlong F0 80 80 80") << QByteArray("\xF0\x80\x80\x80") << false;
+    QTest::newRow("overlong F0 8F BF BF") << QByteArray("\xF0\x8F\xBF\xBF") << false;
+    QTest::newRow("U+10FFFF, F4 8F BF BF") << QByteArray("\xF4\x8F\xBF\xBF") << true;
+    QTest::newRow("F5 80 80 80") << QByteArray("\xF5\x80\x80\x80") << false;
+    QTest::newRow("F6 80 80 80") << QByteArray("\xF6\x80\x80\x80") << false;
+    QTest::newRow("F7 BF BF BF") << QByteArray("\xF7\xBF\xBF\xBF") << false;
+    QTest::newRow("F5 after valid text") << QByteArray("ok \xF5\x80\x80\x80") << false;
 }
 
 void TestUtf8::valid() {

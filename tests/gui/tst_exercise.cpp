@@ -17,11 +17,6 @@ const QColor clLimeQ(0, 255, 0), clRedQ(255, 0, 0), clYellowQ(255, 255, 0);
 class tst_exercise : public TWindowTest {
     Q_OBJECT
 
-    void start(const std::string& sNounFile) {
-        pCwd->write("plurinoms.txt", sNounFile);
-        windows.create();
-        QVERIFY(windows.show());
-    }
     // A click that puts a question or judges an answer; a draw that never
     // ends fails the test at once.
     void click() {

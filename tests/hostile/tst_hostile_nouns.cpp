@@ -91,7 +91,7 @@ const std::vector<std::pair<const char*, std::string>>& BrokenCharacters() {
 
 } // namespace
 
-class TestHostileNouns : public QObject {
+class tst_hostile_nouns : public QObject {
     Q_OBJECT
 
 private slots:
@@ -116,7 +116,7 @@ private slots:
 };
 
 // Things named plurinoms.txt that are not a readable regular file.
-void TestHostileNouns::notAFile_data() {
+void tst_hostile_nouns::notAFile_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("error");
     QTest::newRow("directory") << "directory"
@@ -136,7 +136,7 @@ void TestHostileNouns::notAFile_data() {
                                                  << "Disk read error (5)";
 }
 
-void TestHostileNouns::notAFile() {
+void tst_hostile_nouns::notAFile() {
     QFETCH(QString, kind);
     QFETCH(QString, error);
     TTempCwd cwd;
@@ -162,7 +162,7 @@ void TestHostileNouns::notAFile() {
 
 // A file without read permission: the load runs in a child process, which as
 // root (who reads any file, as in CI) first gives up its rights.
-void TestHostileNouns::unreadableFile() {
+void tst_hostile_nouns::unreadableFile() {
     TTempCwd cwd;
     cwd.write("plurinoms.txt", NounLine("cheval", 'L') + "\n");
     QVERIFY(::chmod(QFile::encodeName(cwd.path()).constData(), 0755) == 0);
@@ -198,7 +198,7 @@ void TestHostileNouns::unreadableFile() {
     QCOMPARE(QString::fromStdString(sResult), QString("Access denied|0|0|0"));
 }
 
-void TestHostileNouns::emptyFile() {
+void tst_hostile_nouns::emptyFile() {
     TTempCwd cwd;
     cwd.write("plurinoms.txt", "");
     const TLoad load = Read();
@@ -211,7 +211,7 @@ void TestHostileNouns::emptyFile() {
 // Bytes that were never a noun list: random bytes, and this test program's own
 // executable. The outcome is a list (perhaps empty) or the short-line error;
 // either way the counts agree and every noun is a well-formed field.
-void TestHostileNouns::binaryGarbage_data() {
+void tst_hostile_nouns::binaryGarbage_data() {
     QTest::addColumn<QByteArray>("data");
     // A random Ctrl-Z soon ends the data, so two of the files have none.
     for (const unsigned iSeed : {1u, 2u, 3u}) {
@@ -228,7 +228,7 @@ void TestHostileNouns::binaryGarbage_data() {
     QTest::newRow("an executable") << self.readAll();
 }
 
-void TestHostileNouns::binaryGarbage() {
+void tst_hostile_nouns::binaryGarbage() {
     QFETCH(QByteArray, data);
     TTempCwd cwd;
     cwd.write("plurinoms.txt", data.toStdString());
@@ -245,7 +245,7 @@ void TestHostileNouns::binaryGarbage() {
 
 // NUL bytes are characters like any other: blanks to the trim, kept inside a
 // noun, and a kind code that names no rule.
-void TestHostileNouns::nulBytes_data() {
+void tst_hostile_nouns::nulBytes_data() {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QByteArray>("singular");
     QTest::addColumn<int>("kind");
@@ -260,7 +260,7 @@ void TestHostileNouns::nulBytes_data() {
         << B(NounLine("cheval", 'L', std::string(5, '\0') + "\x1A")) << B("cheval") << int('L');
 }
 
-void TestHostileNouns::nulBytes() {
+void tst_hostile_nouns::nulBytes() {
     QFETCH(QByteArray, data);
     QFETCH(QByteArray, singular);
     QFETCH(int, kind);
@@ -277,7 +277,7 @@ void TestHostileNouns::nulBytes() {
 // One broken sequence at each of the 30 positions of the noun field: it counts
 // as one character, so the kind code stays at character 31, and it stops the
 // trim, so it stays in the noun.
-void TestHostileNouns::brokenUtf8InNounField_data() {
+void tst_hostile_nouns::brokenUtf8InNounField_data() {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QByteArray>("singular");
     for (const auto& [sName, sBroken] : BrokenCharacters())
@@ -296,7 +296,7 @@ void TestHostileNouns::brokenUtf8InNounField_data() {
                                            << B("cheval                      \xE2\x80");
 }
 
-void TestHostileNouns::brokenUtf8InNounField() {
+void tst_hostile_nouns::brokenUtf8InNounField() {
     QFETCH(QByteArray, line);
     QFETCH(QByteArray, singular);
     const TLoad load = Parse(line.toStdString() + "\n" + NounLine("maison", '-'));
@@ -310,7 +310,7 @@ void TestHostileNouns::brokenUtf8InNounField() {
 
 // A broken sequence as character 31: its first byte is the kind code, which
 // names no rule, so the noun is non-regular and has no plural.
-void TestHostileNouns::brokenUtf8AtCharacter31_data() {
+void tst_hostile_nouns::brokenUtf8AtCharacter31_data() {
     QTest::addColumn<QByteArray>("code");
     QTest::addColumn<int>("kind");
     for (const auto& [sName, sBroken] : BrokenCharacters())
@@ -320,7 +320,7 @@ void TestHostileNouns::brokenUtf8AtCharacter31_data() {
     QTest::newRow("5-byte form F8") << B("\xF8\x88\x80\x80\x80") << 0xF8;
 }
 
-void TestHostileNouns::brokenUtf8AtCharacter31() {
+void tst_hostile_nouns::brokenUtf8AtCharacter31() {
     QFETCH(QByteArray, code);
     QFETCH(int, kind);
     const std::string sField = "cheval" + std::string(24, ' ');
@@ -338,7 +338,7 @@ void TestHostileNouns::brokenUtf8AtCharacter31() {
 }
 
 // One line of 50 MB: only its first 31 characters are read.
-void TestHostileNouns::fiftyMegabyteLine_data() {
+void tst_hostile_nouns::fiftyMegabyteLine_data() {
     QTest::addColumn<QByteArray>("head");
     QTest::addColumn<QByteArray>("filler");
     QTest::addColumn<QByteArray>("tail");
@@ -356,7 +356,7 @@ void TestHostileNouns::fiftyMegabyteLine_data() {
         << QByteArrayList{"chou" + QByteArray(26, '\x80') + "|\x80", "genou|L"};
 }
 
-void TestHostileNouns::fiftyMegabyteLine() {
+void tst_hostile_nouns::fiftyMegabyteLine() {
     QFETCH(QByteArray, head);
     QFETCH(QByteArray, filler);
     QFETCH(QByteArray, tail);
@@ -381,13 +381,13 @@ void TestHostileNouns::fiftyMegabyteLine() {
 
 // Two million lines, their line ends taking turns (LF, CR LF, CR); and two
 // million lines that are all too short, whose error names only the first five.
-void TestHostileNouns::twoMillionLines_data() {
+void tst_hostile_nouns::twoMillionLines_data() {
     QTest::addColumn<bool>("shortLines");
     QTest::newRow("noun lines, mixed line ends") << false;
     QTest::newRow("short lines") << true;
 }
 
-void TestHostileNouns::twoMillionLines() {
+void tst_hostile_nouns::twoMillionLines() {
     QFETCH(bool, shortLines);
     constexpr std::int32_t iLines = 2'000'000;
     TTempCwd cwd;
@@ -424,7 +424,7 @@ void TestHostileNouns::twoMillionLines() {
 // A file of exactly the real limit loads; one byte over it is refused without
 // reading the rest (sparse files: they take no room on the disk). After the
 // noun line, the NUL bytes make one more line with an empty noun and code 00.
-void TestHostileNouns::sizeLimit_data() {
+void tst_hostile_nouns::sizeLimit_data() {
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<QString>("error");
     QTest::addColumn<int>("nouns");
@@ -434,7 +434,7 @@ void TestHostileNouns::sizeLimit_data() {
         << qint64(iMaxFileBytes) + 1 << QString("File too large") << 1;
 }
 
-void TestHostileNouns::sizeLimit() {
+void tst_hostile_nouns::sizeLimit() {
     QFETCH(qint64, bytes);
     QFETCH(QString, error);
     QFETCH(int, nouns);
@@ -453,5 +453,5 @@ void TestHostileNouns::sizeLimit() {
     VerifyLoad(load);
 }
 
-QTEST_GUILESS_MAIN(TestHostileNouns)
+QTEST_GUILESS_MAIN(tst_hostile_nouns)
 #include "tst_hostile_nouns.moc"

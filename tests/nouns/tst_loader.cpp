@@ -30,7 +30,7 @@ const std::string sCiel = NounLine("ciel (paradis)", 'i', " free text after the 
 
 } // namespace
 
-class TestLoader : public QObject {
+class tst_loader : public QObject {
     Q_OBJECT
 
 private slots:
@@ -53,7 +53,7 @@ private slots:
 };
 
 // Which lines become nouns.
-void TestLoader::lines_data() {
+void tst_loader::lines_data() {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QStringList>("nouns");
     const auto B = Bytes;
@@ -82,7 +82,7 @@ void TestLoader::lines_data() {
         << QStringList{"cheval|4c", "cheval|4c", "chat|78"};
 }
 
-void TestLoader::lines() {
+void tst_loader::lines() {
     QFETCH(QByteArray, data);
     QFETCH(QStringList, nouns);
     const TLoad load = Parse(data.toStdString());
@@ -92,7 +92,7 @@ void TestLoader::lines() {
 }
 
 // How one noun line is cut into its fields.
-void TestLoader::fields_data() {
+void tst_loader::fields_data() {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QByteArray>("singular");
     QTest::addColumn<char>("kind");
@@ -124,7 +124,7 @@ void TestLoader::fields_data() {
                                       << B(std::string("a\0b", 3)) << '-';
 }
 
-void TestLoader::fields() {
+void tst_loader::fields() {
     QFETCH(QByteArray, line);
     QFETCH(QByteArray, singular);
     QFETCH(char, kind);
@@ -138,7 +138,7 @@ void TestLoader::fields() {
 
 // Lines of fewer than 31 characters are left out and named in one error raised
 // after the whole list has been read.
-void TestLoader::shortLines_data() {
+void tst_loader::shortLines_data() {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QStringList>("nouns");
     QTest::addColumn<QString>("error");
@@ -169,7 +169,7 @@ void TestLoader::shortLines_data() {
                          << "plurinoms.txt : lignes 1, 2, 3, 4, 5 et 1 autre" + sTail;
 }
 
-void TestLoader::shortLines() {
+void tst_loader::shortLines() {
     QFETCH(QByteArray, data);
     QFETCH(QStringList, nouns);
     QFETCH(QString, error);
@@ -179,7 +179,7 @@ void TestLoader::shortLines() {
     VerifyCounts(load);
 }
 
-void TestLoader::sameListFromEveryLineEnd() {
+void tst_loader::sameListFromEveryLineEnd() {
     const std::string aLines[] = {"# liste", sCheval, "",
                                   sMaison,   sCiel,   NounLine("\xC3\xA9mail", 'L')};
     QStringList aFirst;
@@ -196,7 +196,7 @@ void TestLoader::sameListFromEveryLineEnd() {
     }
 }
 
-void TestLoader::readsTheFile() {
+void tst_loader::readsTheFile() {
     TTempCwd cwd;
     cwd.write("plurinoms.txt", "# header\r\n" + sCheval + "\r\n" + sMaison + "\r\n" + sCiel);
     const TLoad load = Read();
@@ -207,7 +207,7 @@ void TestLoader::readsTheFile() {
     QCOMPARE(load.iNonRegular, 2);
 }
 
-void TestLoader::missingFile() {
+void tst_loader::missingFile() {
     TTempCwd cwd;
     const TLoad load = Read();
     QCOMPARE(load.sError, QString("File not found"));
@@ -216,7 +216,7 @@ void TestLoader::missingFile() {
     QCOMPARE(load.iNonRegular, 0);
 }
 
-void TestLoader::directory() {
+void tst_loader::directory() {
     TTempCwd cwd;
     QVERIFY(QDir(cwd.path()).mkdir("plurinoms.txt"));
     const TLoad load = Read();
@@ -229,7 +229,7 @@ void TestLoader::directory() {
 // A file of exactly the limit is read whole; one byte more is refused, with
 // the bytes up to the limit kept. The file is read in blocks of 64 KiB, so the
 // limit is tried inside a block and at the edges of one and of two.
-void TestLoader::sizeLimit_data() {
+void tst_loader::sizeLimit_data() {
     QTest::addColumn<int>("fileBytes");
     QTest::addColumn<int>("maxBytes");
     QTest::addColumn<bool>("loads");
@@ -248,7 +248,7 @@ void TestLoader::sizeLimit_data() {
     QTest::newRow("a block and a byte, limit two blocks") << iBlock + 1 << 2 * iBlock << true;
 }
 
-void TestLoader::sizeLimit() {
+void tst_loader::sizeLimit() {
     QFETCH(int, fileBytes);
     QFETCH(int, maxBytes);
     QFETCH(bool, loads);
@@ -271,7 +271,7 @@ void TestLoader::sizeLimit() {
 
 // The same limit when loading a noun list: all of a list that fills it is
 // loaded, and a line end more is too much.
-void TestLoader::listOfExactlyTheLimit() {
+void tst_loader::listOfExactlyTheLimit() {
     TTempCwd cwd;
     const std::string sList = sCheval + "\n" + sMaison + "\n" + sCiel + "\n";
     cwd.write("exact.txt", sList);
@@ -296,7 +296,7 @@ void TestLoader::listOfExactlyTheLimit() {
 }
 
 // A read that fails part-way keeps the nouns of the lines read whole before it.
-void TestLoader::failureKeepsWholeLinesRead_data() {
+void tst_loader::failureKeepsWholeLinesRead_data() {
     QTest::addColumn<int>("maxBytes");
     QTest::addColumn<QStringList>("nouns");
     const int iLine = int(sCheval.size()) + 2; // with its CR LF
@@ -307,7 +307,7 @@ void TestLoader::failureKeepsWholeLinesRead_data() {
     QTest::newRow("inside line 1") << 20 << QStringList();
 }
 
-void TestLoader::failureKeepsWholeLinesRead() {
+void tst_loader::failureKeepsWholeLinesRead() {
     QFETCH(int, maxBytes);
     QFETCH(QStringList, nouns);
     TTempCwd cwd;
@@ -324,7 +324,7 @@ void TestLoader::failureKeepsWholeLinesRead() {
     VerifyCounts(load);
 }
 
-void TestLoader::outputsAreReplaced() {
+void tst_loader::outputsAreReplaced() {
     TNouns aNouns{{"old", 'L'}, {"older", '-'}};
     std::int32_t iNouns = 7, iNonRegular = 5;
     ParseNouns(sMaison, "plurinoms.txt", aNouns, iNouns, iNonRegular);
@@ -342,5 +342,5 @@ void TestLoader::outputsAreReplaced() {
     QCOMPARE(iNonRegular, 0);
 }
 
-QTEST_GUILESS_MAIN(TestLoader)
+QTEST_GUILESS_MAIN(tst_loader)
 #include "tst_loader.moc"

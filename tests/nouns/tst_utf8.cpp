@@ -1,7 +1,7 @@
 // The UTF-8 character operations the noun list format is defined with.
 #include "fixtures.h"
 
-class TestUtf8 : public QObject {
+class tst_utf8 : public QObject {
     Q_OBJECT
 
 private slots:
@@ -17,7 +17,7 @@ private slots:
     void valid();
 };
 
-void TestUtf8::length_data() {
+void tst_utf8::length_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("chars");
     QTest::newRow("empty") << QByteArray("") << 0;
@@ -44,13 +44,13 @@ void TestUtf8::length_data() {
     QTest::newRow("NUL is a character") << QByteArray("a\0b", 3) << 3;
 }
 
-void TestUtf8::length() {
+void tst_utf8::length() {
     QFETCH(QByteArray, text);
     QFETCH(int, chars);
     QCOMPARE(UTF8Length(text.toStdString()), chars);
 }
 
-void TestUtf8::copy_data() {
+void tst_utf8::copy_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("count");
@@ -67,7 +67,7 @@ void TestUtf8::copy_data() {
                                  << 2 << 1 << QByteArray("b");
 }
 
-void TestUtf8::copy() {
+void tst_utf8::copy() {
     QFETCH(QByteArray, text);
     QFETCH(int, start);
     QFETCH(int, count);
@@ -75,7 +75,7 @@ void TestUtf8::copy() {
     QCOMPARE(Bytes(std::string(UTF8Copy(text.toStdString(), start, count))), copy);
 }
 
-void TestUtf8::right_data() {
+void tst_utf8::right_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("count");
     QTest::addColumn<QByteArray>("right");
@@ -86,14 +86,14 @@ void TestUtf8::right_data() {
     QTest::newRow("empty") << QByteArray("") << 1 << QByteArray("");
 }
 
-void TestUtf8::right() {
+void tst_utf8::right() {
     QFETCH(QByteArray, text);
     QFETCH(int, count);
     QFETCH(QByteArray, right);
     QCOMPARE(Bytes(std::string(UTF8Right(text.toStdString(), count))), right);
 }
 
-void TestUtf8::trim_data() {
+void tst_utf8::trim_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("trimmed");
     QTest::newRow("spaces") << QByteArray("  abc  ") << QByteArray("abc");
@@ -139,13 +139,13 @@ void TestUtf8::trim_data() {
         << QByteArray("abc\xE2\x80") << QByteArray("abc\xE2\x80");
 }
 
-void TestUtf8::trim() {
+void tst_utf8::trim() {
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, trimmed);
     QCOMPARE(Bytes(std::string(UTF8Trim(text.toStdString()))), trimmed);
 }
 
-void TestUtf8::valid_data() {
+void tst_utf8::valid_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("valid");
     QTest::newRow("ascii") << QByteArray("cheval") << true;
@@ -180,11 +180,11 @@ void TestUtf8::valid_data() {
     QTest::newRow("F5 after valid text") << QByteArray("ok \xF5\x80\x80\x80") << false;
 }
 
-void TestUtf8::valid() {
+void tst_utf8::valid() {
     QFETCH(QByteArray, text);
     QFETCH(bool, valid);
     QCOMPARE(UTF8Valid(text.toStdString()), valid);
 }
 
-QTEST_GUILESS_MAIN(TestUtf8)
+QTEST_GUILESS_MAIN(tst_utf8)
 #include "tst_utf8.moc"

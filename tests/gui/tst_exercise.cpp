@@ -18,7 +18,7 @@ class tst_exercise : public TWindowTest {
     Q_OBJECT
 
     // A click that puts a question or judges an answer; a draw that never
-    // ends fails the test at once.
+    // ends fails the test within the bound, naming the step.
     void click() {
         Bounded("the click on btQuestion",
                 [this] { QTest::mouseClick(w()->btQuestion, Qt::LeftButton); });

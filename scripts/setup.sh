@@ -15,9 +15,14 @@ RUN_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools fonts-dejavu-core f
 # accessibility tests run the program on an AT-SPI bus of their own (at-spi2-core,
 # the D-Bus daemon and tools) under the Orca screen reader, and read the
 # accessibility tree with Debian's python3 and pyatspi.
-TEST_PACKAGES=(xvfb xauth x11-utils hunspell hunspell-fr hunspell-fr-classical clang libclang-rt-14-dev valgrind xdotool
+TEST_PACKAGES=(xvfb x11-utils hunspell hunspell-fr hunspell-fr-classical valgrind xdotool
     desktop-file-utils appstream man-db libglib2.0-bin
     at-spi2-core dbus-daemon dbus-bin dbus-x11 python3 python3-pyatspi orca)
+# What fuzzing needs (scripts/fuzz) beyond cmake and make: clang, and then the
+# runtime of its libFuzzer and sanitizers, whose package carries clang's major
+# version (libclang-rt-14-dev for clang 14 on Debian 12); install_fuzz_packages
+# takes that version from the installed clang.
+FUZZ_PACKAGES=(cmake make clang)
 # What scripts/screenshot needs beyond the tests: GDK to photograph the screen.
 SCREENSHOT_PACKAGES=(python3-gi gir1.2-gtk-3.0)
 
@@ -25,19 +30,68 @@ SCREENSHOT_PACKAGES=(python3-gi gir1.2-gtk-3.0)
 # file for the dependencies, dpkg-buildflags, and lintian.
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
 
+# A command that a package provides, to tell on a machine without dpkg whether
+# something like it is installed; empty when there is no such simple probe.
+package_probe() {
+    case $1 in
+    cmake | make | g++ | clang | hunspell | valgrind | xdotool) echo "$1" ;;
+    xvfb) echo Xvfb ;;
+    x11-utils) echo xdpyinfo ;;
+    qt6-base-dev-tools) echo qtpaths6 ;;
+    esac
+}
+
+# Installs the Debian packages named that are missing, through sudo when not
+# root. Where it cannot (not Debian, or neither root nor sudo), it names what
+# is missing and how to install it, and fails.
 install_packages() {
-    local missing=() pkg
+    local missing=() pkg probe
+    if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
+        # Not Debian: the names are Debian's, so check what can be checked.
+        for pkg in "$@"; do
+            probe=$(package_probe "$pkg")
+            [ -n "$probe" ] && ! command -v "$probe" >/dev/null 2>&1 && missing+=("$pkg ($probe)")
+        done
+        if [ ${#missing[@]} -gt 0 ]; then
+            echo "This is not a Debian system, so nothing is installed for you." >&2
+            echo "Missing, by Debian package name (and the command it gives): ${missing[*]}" >&2
+            echo "Install the equivalents with your system's package manager, then run again." >&2
+            echo "Needed in all: $*" >&2
+            return 1
+        fi
+        return 0
+    fi
     for pkg in "$@"; do
         dpkg-query -W -f='${Status}\n' "$pkg" 2>/dev/null | grep -q '^install ok installed$' ||
             missing+=("$pkg")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
     local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "Missing Debian packages: ${missing[*]}" >&2
+            echo "There is no sudo here: install them as root, then run again:" >&2
+            echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+            return 1
+        fi
+        sudo=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+}
+
+# Installs FUZZ_PACKAGES, then the clang runtime that matches the clang installed.
+install_fuzz_packages() {
+    install_packages "${FUZZ_PACKAGES[@]}" || return 1
+    local major
+    major=$(clang --version | sed -n 's/.*clang version \([0-9][0-9]*\).*/\1/p' | head -n 1)
+    if [ -z "$major" ]; then
+        echo "Cannot tell the version of clang from: $(clang --version | head -n 1)" >&2
+        return 1
+    fi
+    install_packages "libclang-rt-$major-dev"
 }
 
 # Configures and builds the tree in build directory $1, with extra CMake options after it.

@@ -2,6 +2,53 @@
 # xdotool. They watch the program whose process id is in $pid and wait up to
 # $x11_timeout seconds (default 20) for what they expect.
 
+# Starts a private Xvfb, its log in file $1, and returns once it answers, with
+# DISPLAY exported and its process id in $xvfb_pid (stop_xvfb ends it).
+# - The server picks a free display number itself (-displayfd), so servers
+#   started side by side never race for one.
+# - It writes the number as soon as it listens, before it may take
+#   connections, so the display is used only once a client got an answer.
+# - That client's end must not reset the server (-noreset): a program
+#   connecting during the reset would be turned away.
+# - Another server starting on the machine may unlink the socket file in
+#   /tmp/.X11-unix while it tries numbers; the server also listens on the
+#   abstract socket of that name (-listen local), which the kernel keeps for
+#   it alone and which X clients try first.
+# - Nothing started on the display may outlive the test: no session bus is
+#   used (libdbus would otherwise start dbus-launch for the accessibility bridge).
+start_xvfb() {
+    local log=$1 number_file display= line
+    number_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -listen local -noreset 3>"$number_file" >"$log" 2>&1 &
+    xvfb_pid=$!
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
+    for _ in $(seq 200); do
+        # read fails until the whole line, up to its line end, is written.
+        if [ -z "$display" ] && IFS= read -r line <"$number_file"; then
+            display=$line
+        fi
+        if [ -n "$display" ] && xdpyinfo -display ":$display" >/dev/null 2>&1; then
+            rm -f "$number_file"
+            export DISPLAY=:$display
+            return 0
+        fi
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    rm -f "$number_file"
+    echo "Xvfb did not answer on display ${display:-(none)}; its log:" >&2
+    cat "$log" >&2
+    return 1
+}
+
+# Ends the server that start_xvfb started and waits until it is gone.
+stop_xvfb() {
+    [ -n "${xvfb_pid:-}" ] || return 0
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+}
+
 # Prints the id of the last of at least COUNT (default 1) visible windows whose
 # name matches NAME; fails when they do not come in time or the program ended.
 wait_windows() {

@@ -125,8 +125,9 @@ private slots:
         windows.create();
         QVERIFY(pBox->bSeen);
         QVERIFY(pBox->bWindowsHidden);
-        QVERIFY(pBox->sText.endsWith(sDialogTail));
-        QVERIFY(pBox->sText.size() > sDialogTail.size());
+        const QString sMessage =
+            "plurinoms.txt : ligne 2 : moins de 31 caractères, pas de code de règle";
+        QCOMPARE(pBox->sText, sMessage + "." + sDialogTail);
         QCOMPARE(w()->iNouns, 2);
         QCOMPARE(w()->aNounsDone, TNounsDone(2, false));
         QCOMPARE(w()->iQuestions, 2);

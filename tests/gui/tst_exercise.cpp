@@ -17,12 +17,20 @@ const QColor clLimeQ(0, 255, 0), clRedQ(255, 0, 0), clYellowQ(255, 255, 0);
 class tst_exercise : public TWindowTest {
     Q_OBJECT
 
-    void start(const std::string& sNounFile) {
-        pCwd->write("plurinoms.txt", sNounFile);
-        windows.create();
-        QVERIFY(windows.show());
+    // A click that puts a question or judges an answer; a draw that never
+    // ends fails the test within the bound, naming the step.
+    void click() {
+        Bounded("the click on btQuestion",
+                [this] { QTest::mouseClick(w()->btQuestion, Qt::LeftButton); });
     }
-    void click() { QTest::mouseClick(w()->btQuestion, Qt::LeftButton); }
+    // Queues the answer to the end-of-exercise box, noting whether btQuestion
+    // was still enabled while the box was open: it is disabled after it.
+    std::shared_ptr<TSeenBox> expectEndBox() {
+        bEnabledDuringEndBox = false;
+        return pAnswerer->expectBox(
+            QMessageBox::Ok, [this] { bEnabledDuringEndBox = w()->btQuestion->isEnabled(); });
+    }
+    bool bEnabledDuringEndBox = false;
     // Puts the next question and returns the fixture noun that was drawn.
     const TFixtureNoun* putQuestion(const std::vector<TFixtureNoun>& aList) {
         click();
@@ -69,7 +77,7 @@ private slots:
 
             std::shared_ptr<TSeenBox> pEnd;
             if (i == 11)
-                pEnd = pAnswerer->expectBox(QMessageBox::Ok);
+                pEnd = expectEndBox();
             // Right answers alternate between the first and the second plural.
             const std::string& sRight = (i % 2) ? pNoun->sPlural2 : pNoun->sPlural;
             answer(aRight[i] ? QString::fromStdString(sRight) : QString("faux"));
@@ -99,6 +107,7 @@ private slots:
                 QCOMPARE(pEnd->sText, QString("Fin de l'exercice."));
                 QCOMPARE(pEnd->icon, QMessageBox::Information);
                 QCOMPARE(pEnd->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+                QVERIFY2(bEnabledDuringEndBox, "btQuestion was disabled before the end box");
                 QVERIFY(!w()->btQuestion->isEnabled());
             }
         }
@@ -160,8 +169,10 @@ private slots:
         click();
         QCOMPARE(w()->laQuestion->text(), QString("Question 1 / 1"));
         QCOMPARE(w()->edSg->text(), sNoun); // as stored, note included
-        pAnswerer->expectBox(QMessageBox::Ok);
+        const auto pEnd = expectEndBox();
         answer(sAnswer);
+        QVERIFY(pEnd->bSeen);
+        QVERIFY2(bEnabledDuringEndBox, "btQuestion was disabled before the end box");
         const bool bRight = sEval == "Réponse correcte";
         QCOMPARE(w()->edEval->text(), sEval);
         QCOMPARE(Background(w()->edEval), bRight ? clLimeQ : clRedQ);
@@ -271,10 +282,91 @@ private slots:
         QCOMPARE(w()->iQuestions, 0);
         QVERIFY(!w()->btQuestion->isEnabled());
         QCOMPARE(w()->btQuestion->text(), QString("Commencer"));
-        w()->btQuestionClick(nullptr);
+        Bounded("btQuestionClick with nothing to draw", [this] { w()->btQuestionClick(nullptr); });
         QCOMPARE(w()->iQuestion, 0);
         QVERIFY(w()->edSg->text().isEmpty());
         QCOMPARE(w()->laQuestion->text(), QString("Question:"));
+    }
+
+    // Every exercise asks exactly iQuestions questions, each noun at most once
+    // and only nouns that may be drawn, and asks all of them when the count
+    // allows it, the first and the last of the list too. Once it is over a
+    // further question puts nothing (the button is disabled then, but the
+    // handler must not draw from an exhausted list either).
+    void drawsEachNounOnce_data() {
+        QTest::addColumn<QByteArray>("aFile");
+        QTest::addColumn<bool>("bExclude");
+        QTest::addColumn<int>("iSet");
+        QTest::addColumn<int>("iExpected");
+        QTest::addColumn<QStringList>("aDrawable");
+        QStringList aMixed, aNonRegular;
+        for (const TFixtureNoun& noun : MixedNouns()) {
+            aMixed << QString::fromStdString(noun.sSingular);
+            if (noun.cKind != '-')
+                aNonRegular << QString::fromStdString(noun.sSingular);
+        }
+        const auto Regular = [](int iFirst, int iLast) {
+            QStringList a;
+            for (int i = iFirst; i <= iLast; ++i)
+                a << QString("mot%1").arg(i);
+            return a;
+        };
+        const auto B = [](const std::string& s) { return QByteArray::fromStdString(s); };
+        const QByteArray aMixedFile = B(NounFile(MixedNouns()));
+        QTest::newRow("one noun") << B(RegularNounFile(1)) << false << 20 << 1 << Regular(1, 1);
+        QTest::newRow("two nouns") << B(RegularNounFile(2)) << false << 20 << 2 << Regular(1, 2);
+        QTest::newRow("all twelve") << aMixedFile << false << 20 << 12 << aMixed;
+        QTest::newRow("regular left out") << aMixedFile << true << 20 << 9 << aNonRegular;
+        QTest::newRow("fewer questions than nouns")
+            << B(RegularNounFile(60)) << false << 20 << 20 << Regular(1, 60);
+        QTest::newRow("all of 200")
+            << B(RegularNounFile(200)) << false << 200 << 200 << Regular(1, 200);
+        QTest::newRow("only the last may be drawn")
+            << B(RegularNounFile(11) + NounLine("cheval", 'L')) << true << 20 << 1
+            << QStringList{"cheval"};
+        QTest::newRow("only the first may be drawn")
+            << B(NounLine("cheval", 'L') + RegularNounFile(11)) << true << 20 << 1
+            << QStringList{"cheval"};
+    }
+    void drawsEachNounOnce() {
+        QFETCH(QByteArray, aFile);
+        QFETCH(bool, bExclude);
+        QFETCH(int, iSet);
+        QFETCH(int, iExpected);
+        QFETCH(QStringList, aDrawable);
+        start(aFile.toStdString());
+        w()->iQuestionsSet = iSet;
+        if (bExclude)
+            w()->mOptionsRegExclude->trigger();
+        w()->mExerciseNew->trigger();
+        QCOMPARE(w()->iQuestions, iExpected);
+        QSet<QString> setAsked;
+        for (int i = 1; i <= iExpected; ++i) {
+            QVERIFY2(w()->btQuestion->isEnabled(),
+                     qPrintable(QString("before question %1").arg(i)));
+            click();
+            const QString sNoun = w()->edSg->text();
+            QCOMPARE(w()->laQuestion->text(), QString("Question %1 / %2").arg(i).arg(iExpected));
+            QVERIFY2(aDrawable.contains(sNoun), qPrintable(sNoun + " may not be drawn"));
+            QVERIFY2(!setAsked.contains(sNoun), qPrintable(sNoun + " asked twice"));
+            setAsked.insert(sNoun);
+            std::shared_ptr<TSeenBox> pEnd;
+            if (i == iExpected)
+                pEnd = expectEndBox();
+            answer("x");
+            if (pEnd)
+                QVERIFY(pEnd->bSeen);
+        }
+        if (iExpected == aDrawable.size())
+            QCOMPARE(setAsked, QSet<QString>(aDrawable.begin(), aDrawable.end()));
+        QVERIFY(!w()->btQuestion->isEnabled());
+        const QString sLast = w()->edSg->text();
+        Bounded("btQuestionClick after the last question",
+                [this] { w()->btQuestionClick(nullptr); });
+        QCOMPARE(w()->iQuestion, iExpected);
+        QCOMPARE(w()->edSg->text(), sLast);
+        QCOMPARE(w()->laQuestion->text(),
+                 QString("Question %1 / %2").arg(iExpected).arg(iExpected));
     }
 
     void accentButtons_data() {

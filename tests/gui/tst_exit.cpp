@@ -2,6 +2,10 @@
 // temporary directory; the child goes through the program's real start-up,
 // answers its boxes from a timer, reports what it saw on standard output and
 // ends the way the case asks. Quitting gives 0; Abort and the program error 1.
+// The child also reports when the application is told that its last window
+// closed (which ends the event loop), and whether the help window exists yet
+// when a box shows: it is created after the main window, whose creation reads
+// the noun list.
 #include "fixtures.h"
 
 #include "guard.h"
@@ -48,21 +52,37 @@ private:
         QTimer::singleShot(0, this, [this] { act(); });
     }
 
+    // Quitter, or the close box, must close the main window, and closing it
+    // ends the application at once; a window that is only hidden would leave
+    // the program running without a window.
+    static void quit(QAction* pItem) {
+        pItem->trigger();
+        expectEnd();
+    }
+    static void expectEnd() {
+        if (!bLastWindowClosed) {
+            Report(fPlurinoms->isVisible() ? "still running, main window shown"
+                                           : "still running, main window hidden");
+            TerminateProgram(3);
+        }
+    }
+
     void act() {
         if (sScenario == "quit" || sScenario == "missing-ok") {
-            fPlurinoms->mExerciseExit->trigger();
+            quit(fPlurinoms->mExerciseExit);
         } else if (sScenario == "close-box") {
             fPlurinoms->close();
+            expectEnd();
         } else if (sScenario == "quit-with-help") {
             fPlurinoms->mHelpGrammar->trigger();
             Report(fHelp->isVisible() ? "help shown" : "help hidden");
-            fPlurinoms->mExerciseExit->trigger();
+            quit(fPlurinoms->mExerciseExit);
         } else if (sScenario == "close-help") {
             fPlurinoms->mHelpGrammar->trigger();
             fHelp->btClose->click();
             QTimer::singleShot(200, [] {
                 Report(fPlurinoms->isVisible() ? "main still shown" : "main gone");
-                fPlurinoms->mExerciseExit->trigger();
+                quit(fPlurinoms->mExerciseExit);
             });
         } else if (sScenario == "program-error") {
             // No list file can bring a noun without a plural this far (the
@@ -97,11 +117,16 @@ private:
                QString::number(int(pBox->standardButtons())) + "|others visible " +
                QString::number(iVisible));
         if (fPlurinoms)
-            Report("behind " + fPlurinoms->laQuestion->text() + "|" + fPlurinoms->edSg->text());
+            Report("behind " + fPlurinoms->laQuestion->text() + "|" + fPlurinoms->edSg->text() +
+                   (fHelp ? "|help window created" : "|help window not yet created"));
         const bool bAbort = sScenario.endsWith("abort");
         pBox->button(bAbort ? QMessageBox::Abort : QMessageBox::Ok)->click();
     }
 
+public:
+    static inline bool bLastWindowClosed = false;
+
+private:
     QString sScenario;
     QTimer timer;
     bool bActed = false;
@@ -110,6 +135,10 @@ private:
 int RunChild(int argc, char** argv) {
     TPlurinomsApplication app(argc, argv);
     TChildScript script(QString::fromLocal8Bit(argv[2]));
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, [] {
+        TChildScript::bLastWindowClosed = true;
+        Report("last window closed");
+    });
     const int iStatus = RunPlurinoms();
     Report("returned " + QString::number(iStatus));
     return iStatus;
@@ -161,18 +190,19 @@ private slots:
     void normalEnds_data() {
         QTest::addColumn<QString>("sScenario");
         QTest::addColumn<QStringList>("aLines");
-        QTest::newRow("Quitter") << "quit" << QStringList{"shown", "returned 0"};
-        QTest::newRow("close box") << "close-box" << QStringList{"shown", "returned 0"};
+        const QString sClosed = "last window closed";
+        QTest::newRow("Quitter") << "quit" << QStringList{"shown", sClosed, "returned 0"};
+        QTest::newRow("close box") << "close-box" << QStringList{"shown", sClosed, "returned 0"};
         QTest::newRow("help window shown")
-            << "quit-with-help" << QStringList{"shown", "help shown", "returned 0"};
+            << "quit-with-help" << QStringList{"shown", "help shown", sClosed, "returned 0"};
         QTest::newRow("help window closed")
-            << "close-help" << QStringList{"shown", "main still shown", "returned 0"};
+            << "close-help" << QStringList{"shown", "main still shown", sClosed, "returned 0"};
     }
     void normalEnds() {
         QFETCH(QString, sScenario);
         QFETCH(QStringList, aLines);
         const TChildResult result = runChild(sScenario);
-        QCOMPARE(result.aLines, aLines);
+        QCOMPARE(result.aLines.join("\n"), aLines.join("\n"));
         QCOMPARE(result.status, QProcess::NormalExit);
         QCOMPARE(result.iExitCode, 0);
     }
@@ -187,7 +217,8 @@ private slots:
                              QString::number(int(QMessageBox::Critical)) + "|plain|" +
                              QString::number(int(QMessageBox::Ok | QMessageBox::Abort)) +
                              "|others visible 0";
-        QCOMPARE(result.aLines, (QStringList{sBox, "behind Question:|"}));
+        QCOMPARE(result.aLines.join("\n"),
+                 (QStringList{sBox, "behind Question:||help window not yet created"}).join("\n"));
         QCOMPARE(result.status, QProcess::NormalExit);
         QCOMPARE(result.iExitCode, 1);
     }
@@ -195,10 +226,11 @@ private slots:
     void missingListOk() {
         pCwd->remove("plurinoms.txt");
         const TChildResult result = runChild("missing-ok");
-        QCOMPARE(result.aLines.size(), 4);
+        QCOMPARE(result.aLines.size(), 5);
         QVERIFY(result.aLines[0].startsWith("box tst_exit|File not found."));
         QVERIFY(result.aLines[0].endsWith("|others visible 0"));
-        QCOMPARE(result.aLines.mid(2), (QStringList{"shown", "returned 0"}));
+        QCOMPARE(result.aLines.mid(1), (QStringList{"behind Question:||help window not yet created",
+                                                    "shown", "last window closed", "returned 0"}));
         QCOMPARE(result.iExitCode, 0);
     }
 
@@ -209,7 +241,9 @@ private slots:
         const QString sBox = "box Program error|Could not determine plural of <b>truc</b>!|" +
                              QString::number(int(QMessageBox::Critical)) + "|plain|" +
                              QString::number(int(QMessageBox::Ok)) + "|others visible 1";
-        QCOMPARE(result.aLines, (QStringList{"shown", sBox, "behind Question 1 / 1|<b>truc</b>"}));
+        QCOMPARE(result.aLines.join("\n"),
+                 (QStringList{"shown", sBox, "behind Question 1 / 1|<b>truc</b>|help window created"})
+                     .join("\n"));
         QCOMPARE(result.status, QProcess::NormalExit);
         QCOMPARE(result.iExitCode, 1);
     }
@@ -253,6 +287,7 @@ private slots:
         QCOMPARE(result.aLines.size(), 3);
         QCOMPARE(result.aLines[0], QString("shown"));
         QVERIFY(result.aLines[1].startsWith("box tst_exit|Unable to open file \"help1.txt\"."));
+        QCOMPARE(result.aLines[2], QString("behind Question:||help window created"));
         QCOMPARE(result.iExitCode, 1);
     }
 };

@@ -93,6 +93,32 @@ private slots:
         QCOMPARE(h()->edHelp->blockCount(), 4);
     }
 
+    // The conversion itself, apart from the widget, which would hide a missing
+    // one: every line end becomes one LF, and nothing else changes.
+    void readHelpText_data() {
+        QTest::addColumn<QByteArray>("aFile");
+        QTest::addColumn<QString>("sText");
+        QTest::newRow("LF") << QByteArray("un\ndeux\n\ntrois\n") << "un\ndeux\n\ntrois\n";
+        QTest::newRow("CR LF") << QByteArray("un\r\ndeux\r\n\r\ntrois\r\n")
+                               << "un\ndeux\n\ntrois\n";
+        QTest::newRow("CR") << QByteArray("un\rdeux\r\rtrois\r") << "un\ndeux\n\ntrois\n";
+        QTest::newRow("mixed") << QByteArray("a\r\nb\rc\nd") << "a\nb\nc\nd";
+        QTest::newRow("LF CR is two line ends") << QByteArray("a\n\rb") << "a\n\nb";
+        QTest::newRow("CR CR LF is two line ends") << QByteArray("a\r\r\nb") << "a\n\nb";
+        QTest::newRow("only line ends") << QByteArray("\r\n\r\r\n") << "\n\n\n";
+        QTest::newRow("UTF-8") << QByteArray("ch\xC3\xA2teau\r\n\xC2\xAB -aux \xC2\xBB\r")
+                               << "château\n« -aux »\n";
+        QTest::newRow("empty") << QByteArray() << "";
+    }
+    void readHelpText() {
+        QFETCH(QByteArray, aFile);
+        QFETCH(QString, sText);
+        pCwd->write("text.txt", aFile.toStdString());
+        const QString sRead = ReadHelpText("text.txt");
+        QCOMPARE(sRead, sText);
+        QVERIFY(!sRead.contains(u'\r'));
+    }
+
     void utf8AndWrap() {
         const std::string sLong(400, 'x');
         pCwd->write("help1.txt", "Pluriel en « -aux » : château\n" + sLong);

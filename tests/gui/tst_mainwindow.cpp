@@ -8,24 +8,16 @@
 
 #include <limits>
 
-class tst_mainwindow : public QObject {
+class tst_mainwindow : public TWindowTest {
     Q_OBJECT
-
-    std::unique_ptr<TTempCwd> pCwd;
-    TWindows windows;
-    TfPlurinoms* w() { return windows.pMain.get(); }
 
 private slots:
     void init() {
-        pCwd = std::make_unique<TTempCwd>();
-        QVERIFY(pCwd->isValid());
+        begin();
         pCwd->write("plurinoms.txt", NounFile(MixedNouns()));
         windows.create();
     }
-    void cleanup() {
-        windows = TWindows();
-        pCwd.reset();
-    }
+    void cleanup() { end(); }
 
     void window() {
         QCOMPARE(w()->windowTitle(), QString("Grammaire français.e"));

@@ -19,11 +19,6 @@ struct TSeenDialog {
 class tst_options : public TWindowTest {
     Q_OBJECT
 
-    void start(const std::string& sNounFile) {
-        pCwd->write("plurinoms.txt", sNounFile);
-        windows.create();
-        QVERIFY(windows.show());
-    }
     // Queues the answer to the question-count dialog: enters sText and
     // presses OK, or cancels it when sText is null.
     std::shared_ptr<TSeenDialog> queueCount(const QString& sText) {

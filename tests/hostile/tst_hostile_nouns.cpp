@@ -91,7 +91,7 @@ const std::vector<std::pair<const char*, std::string>>& BrokenCharacters() {
 
 } // namespace
 
-class TestHostileNouns : public QObject {
+class tst_hostile_nouns : public QObject {
     Q_OBJECT
 
 private slots:
@@ -111,11 +111,12 @@ private slots:
     void fiftyMegabyteLine();
     void twoMillionLines_data();
     void twoMillionLines();
-    void overSizeLimit();
+    void sizeLimit_data();
+    void sizeLimit();
 };
 
 // Things named plurinoms.txt that are not a readable regular file.
-void TestHostileNouns::notAFile_data() {
+void tst_hostile_nouns::notAFile_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("error");
     QTest::newRow("directory") << "directory"
@@ -135,7 +136,7 @@ void TestHostileNouns::notAFile_data() {
                                                  << "Disk read error (5)";
 }
 
-void TestHostileNouns::notAFile() {
+void tst_hostile_nouns::notAFile() {
     QFETCH(QString, kind);
     QFETCH(QString, error);
     TTempCwd cwd;
@@ -159,9 +160,9 @@ void TestHostileNouns::notAFile() {
     QCOMPARE(load.iNonRegular, 0);
 }
 
-// A file without read permission. Root reads any file, so as root the load
-// runs in a child process that has given up its rights.
-void TestHostileNouns::unreadableFile() {
+// A file without read permission: the load runs in a child process, which as
+// root (who reads any file, as in CI) first gives up its rights.
+void tst_hostile_nouns::unreadableFile() {
     TTempCwd cwd;
     cwd.write("plurinoms.txt", NounLine("cheval", 'L') + "\n");
     QVERIFY(::chmod(QFile::encodeName(cwd.path()).constData(), 0755) == 0);
@@ -177,7 +178,8 @@ void TestHostileNouns::unreadableFile() {
             sResult = "cannot drop rights";
         } else {
             const TLoad load = Read();
-            sResult = load.sError.toStdString() + "|" + std::to_string(load.iNouns);
+            sResult = load.sError.toStdString() + "|" + std::to_string(load.aNouns.size()) + "|" +
+                      std::to_string(load.iNouns) + "|" + std::to_string(load.iNonRegular);
         }
         const ssize_t iWritten = ::write(aPipe[1], sResult.data(), sResult.size());
         ::_exit(iWritten == ssize_t(sResult.size()) ? 0 : 1);
@@ -193,10 +195,10 @@ void TestHostileNouns::unreadableFile() {
     if (sResult == "cannot drop rights")
         QSKIP("running as root without the right to change user");
     QVERIFY(WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 0);
-    QCOMPARE(QString::fromStdString(sResult), QString("Access denied|0"));
+    QCOMPARE(QString::fromStdString(sResult), QString("Access denied|0|0|0"));
 }
 
-void TestHostileNouns::emptyFile() {
+void tst_hostile_nouns::emptyFile() {
     TTempCwd cwd;
     cwd.write("plurinoms.txt", "");
     const TLoad load = Read();
@@ -209,7 +211,7 @@ void TestHostileNouns::emptyFile() {
 // Bytes that were never a noun list: random bytes, and this test program's own
 // executable. The outcome is a list (perhaps empty) or the short-line error;
 // either way the counts agree and every noun is a well-formed field.
-void TestHostileNouns::binaryGarbage_data() {
+void tst_hostile_nouns::binaryGarbage_data() {
     QTest::addColumn<QByteArray>("data");
     // A random Ctrl-Z soon ends the data, so two of the files have none.
     for (const unsigned iSeed : {1u, 2u, 3u}) {
@@ -226,7 +228,7 @@ void TestHostileNouns::binaryGarbage_data() {
     QTest::newRow("an executable") << self.readAll();
 }
 
-void TestHostileNouns::binaryGarbage() {
+void tst_hostile_nouns::binaryGarbage() {
     QFETCH(QByteArray, data);
     TTempCwd cwd;
     cwd.write("plurinoms.txt", data.toStdString());
@@ -243,7 +245,7 @@ void TestHostileNouns::binaryGarbage() {
 
 // NUL bytes are characters like any other: blanks to the trim, kept inside a
 // noun, and a kind code that names no rule.
-void TestHostileNouns::nulBytes_data() {
+void tst_hostile_nouns::nulBytes_data() {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QByteArray>("singular");
     QTest::addColumn<int>("kind");
@@ -258,7 +260,7 @@ void TestHostileNouns::nulBytes_data() {
         << B(NounLine("cheval", 'L', std::string(5, '\0') + "\x1A")) << B("cheval") << int('L');
 }
 
-void TestHostileNouns::nulBytes() {
+void tst_hostile_nouns::nulBytes() {
     QFETCH(QByteArray, data);
     QFETCH(QByteArray, singular);
     QFETCH(int, kind);
@@ -275,7 +277,7 @@ void TestHostileNouns::nulBytes() {
 // One broken sequence at each of the 30 positions of the noun field: it counts
 // as one character, so the kind code stays at character 31, and it stops the
 // trim, so it stays in the noun.
-void TestHostileNouns::brokenUtf8InNounField_data() {
+void tst_hostile_nouns::brokenUtf8InNounField_data() {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QByteArray>("singular");
     for (const auto& [sName, sBroken] : BrokenCharacters())
@@ -294,7 +296,7 @@ void TestHostileNouns::brokenUtf8InNounField_data() {
                                            << B("cheval                      \xE2\x80");
 }
 
-void TestHostileNouns::brokenUtf8InNounField() {
+void tst_hostile_nouns::brokenUtf8InNounField() {
     QFETCH(QByteArray, line);
     QFETCH(QByteArray, singular);
     const TLoad load = Parse(line.toStdString() + "\n" + NounLine("maison", '-'));
@@ -308,7 +310,7 @@ void TestHostileNouns::brokenUtf8InNounField() {
 
 // A broken sequence as character 31: its first byte is the kind code, which
 // names no rule, so the noun is non-regular and has no plural.
-void TestHostileNouns::brokenUtf8AtCharacter31_data() {
+void tst_hostile_nouns::brokenUtf8AtCharacter31_data() {
     QTest::addColumn<QByteArray>("code");
     QTest::addColumn<int>("kind");
     for (const auto& [sName, sBroken] : BrokenCharacters())
@@ -318,7 +320,7 @@ void TestHostileNouns::brokenUtf8AtCharacter31_data() {
     QTest::newRow("5-byte form F8") << B("\xF8\x88\x80\x80\x80") << 0xF8;
 }
 
-void TestHostileNouns::brokenUtf8AtCharacter31() {
+void tst_hostile_nouns::brokenUtf8AtCharacter31() {
     QFETCH(QByteArray, code);
     QFETCH(int, kind);
     const std::string sField = "cheval" + std::string(24, ' ');
@@ -336,7 +338,7 @@ void TestHostileNouns::brokenUtf8AtCharacter31() {
 }
 
 // One line of 50 MB: only its first 31 characters are read.
-void TestHostileNouns::fiftyMegabyteLine_data() {
+void tst_hostile_nouns::fiftyMegabyteLine_data() {
     QTest::addColumn<QByteArray>("head");
     QTest::addColumn<QByteArray>("filler");
     QTest::addColumn<QByteArray>("tail");
@@ -354,7 +356,7 @@ void TestHostileNouns::fiftyMegabyteLine_data() {
         << QByteArrayList{"chou" + QByteArray(26, '\x80') + "|\x80", "genou|L"};
 }
 
-void TestHostileNouns::fiftyMegabyteLine() {
+void tst_hostile_nouns::fiftyMegabyteLine() {
     QFETCH(QByteArray, head);
     QFETCH(QByteArray, filler);
     QFETCH(QByteArray, tail);
@@ -379,13 +381,13 @@ void TestHostileNouns::fiftyMegabyteLine() {
 
 // Two million lines, their line ends taking turns (LF, CR LF, CR); and two
 // million lines that are all too short, whose error names only the first five.
-void TestHostileNouns::twoMillionLines_data() {
+void tst_hostile_nouns::twoMillionLines_data() {
     QTest::addColumn<bool>("shortLines");
     QTest::newRow("noun lines, mixed line ends") << false;
     QTest::newRow("short lines") << true;
 }
 
-void TestHostileNouns::twoMillionLines() {
+void tst_hostile_nouns::twoMillionLines() {
     QFETCH(bool, shortLines);
     constexpr std::int32_t iLines = 2'000'000;
     TTempCwd cwd;
@@ -419,20 +421,37 @@ void TestHostileNouns::twoMillionLines() {
     VerifyLoad(load);
 }
 
-// A file one byte over the limit is refused, without reading the rest of it
-// (a sparse file: it takes no room on the disk).
-void TestHostileNouns::overSizeLimit() {
+// A file of exactly the real limit loads; one byte over it is refused without
+// reading the rest (sparse files: they take no room on the disk). After the
+// noun line, the NUL bytes make one more line with an empty noun and code 00.
+void tst_hostile_nouns::sizeLimit_data() {
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("nouns");
+    QTest::newRow("256 MiB") << qint64(iMaxFileBytes) << QString() << 2;
+    // The whole lines read before the limit are kept: the one noun line.
+    QTest::newRow("256 MiB + 1 byte")
+        << qint64(iMaxFileBytes) + 1 << QString("File too large") << 1;
+}
+
+void tst_hostile_nouns::sizeLimit() {
+    QFETCH(qint64, bytes);
+    QFETCH(QString, error);
+    QFETCH(int, nouns);
     TTempCwd cwd;
     cwd.write("plurinoms.txt", NounLine("cheval", 'L') + "\n");
     QFile file(cwd.path() + "/plurinoms.txt");
-    QVERIFY(file.resize(qint64(iMaxFileBytes) + 1));
-    const TLoad load = TimedRead("256 MiB + 1 byte");
-    QCOMPARE(load.sError, QString("File too large"));
-    // The whole lines read before the limit are kept: the one noun line.
-    QCOMPARE(load.aNouns.size(), std::size_t(1));
+    QVERIFY(file.resize(bytes));
+    const TLoad load = TimedRead(QTest::currentDataTag());
+    QCOMPARE(load.sError, error);
+    QCOMPARE(load.aNouns.size(), std::size_t(nouns));
     QCOMPARE(load.aNouns[0].Singular, std::string("cheval"));
+    if (nouns == 2) {
+        QCOMPARE(load.aNouns[1].Singular, std::string());
+        QCOMPARE(load.aNouns[1].Kind, '\0');
+    }
     VerifyLoad(load);
 }
 
-QTEST_GUILESS_MAIN(TestHostileNouns)
+QTEST_GUILESS_MAIN(tst_hostile_nouns)
 #include "tst_hostile_nouns.moc"

@@ -26,28 +26,11 @@ std::string GoodNounFile() {
     return s;
 }
 
-// Presses OK in every modal message box as soon as it shows, and keeps its text.
-class TBoxWatcher : public QObject {
-public:
-    TBoxWatcher() {
-        timer.setInterval(5);
-        connect(&timer, &QTimer::timeout, this, [this] {
-            auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!pBox || !pBox->isVisible())
-                return;
-            aTexts << pBox->text();
-            if (QAbstractButton* pOk = pBox->button(QMessageBox::Ok))
-                pOk->click();
-            else
-                pBox->close();
-        });
-        timer.start();
-    }
-    QStringList aTexts;
-
-private:
-    QTimer timer;
-};
+// Every queued box came, and no other.
+void VerifyBoxesDone(const TModalAnswerer& answerer) {
+    QCOMPARE(answerer.unexpected(), QStringList());
+    QCOMPARE(answerer.pending(), 0);
+}
 
 // Makes sName in the current directory the hostile thing that kind names.
 void MakeHostile(const TTempCwd& cwd, const QString& sName, const QString& sKind) {
@@ -66,7 +49,7 @@ void MakeHostile(const TTempCwd& cwd, const QString& sName, const QString& sKind
 
 } // namespace
 
-class TestHostileWindows : public QObject {
+class tst_hostile_windows : public QObject {
     Q_OBJECT
 
 private:
@@ -94,7 +77,7 @@ private slots:
 
 // A noun list that cannot be loaded: the dialog before the main window, then
 // the program goes on with the nouns that were read.
-void TestHostileWindows::nounList_data() {
+void tst_hostile_windows::nounList_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("error");
@@ -110,7 +93,7 @@ void TestHostileWindows::nounList_data() {
         << int(aGoodNouns.size());
 }
 
-void TestHostileWindows::nounList() {
+void tst_hostile_windows::nounList() {
     QFETCH(QString, kind);
     QFETCH(QByteArray, data);
     QFETCH(QString, error);
@@ -122,17 +105,22 @@ void TestHostileWindows::nounList() {
         MakeHostile(cwd, "plurinoms.txt", kind);
     cwd.write("help1.txt", "Aide\n");
 
-    TBoxWatcher watcher;
-    auto pMain = std::make_unique<TfPlurinoms>();
-    auto pHelp = std::make_unique<TfHelp>();
-    QCOMPARE(watcher.aTexts, QStringList{error + "." + sDialogTail});
+    TModalAnswerer answerer;
+    const auto pBox = answerer.expectBox(QMessageBox::Ok);
+    TWindows windows;
+    windows.create();
+    TfPlurinoms* pMain = windows.pMain.get();
+    TfHelp* pHelp = windows.pHelp.get();
+    QVERIFY(pBox->bSeen);
+    QCOMPARE(pBox->sText, error + "." + sDialogTail);
+    QVERIFY(pBox->bWindowsHidden);
     QVERIFY(!pMain->isVisible()); // reported before the window is shown
     QCOMPARE(pMain->iNouns, nouns);
     QCOMPARE(pMain->aNouns.size(), std::size_t(nouns));
 
     // The program goes on: its window shows, and what it can do it does.
     pMain->show();
-    QVERIFY(QTest::qWaitForWindowExposed(pMain.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(pMain));
     if (nouns > 0)
         playOneQuestion(*pMain);
     else
@@ -140,14 +128,14 @@ void TestHostileWindows::nounList() {
     pMain->mHelpGrammar->trigger();
     QVERIFY(pHelp->isVisible());
     QCOMPARE(pHelp->edHelp->toPlainText(), QString("Aide\n"));
-    QCOMPARE(watcher.aTexts.size(), 1);
+    VerifyBoxesDone(answerer);
 }
 
 // Help files that do not open: the dialog names the file; the help window
 // stays as it was (hidden here) and the exercise goes on untouched.
-void TestHostileWindows::helpFileUnusable_data() {
+void tst_hostile_windows::helpFileUnusable_data() {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("errorStart");
+    QTest::addColumn<QString>("error");
     QTest::newRow("missing") << "missing"
                              << "Unable to open file \"help1.txt\".";
     QTest::newRow("directory") << "directory"
@@ -159,25 +147,27 @@ void TestHostileWindows::helpFileUnusable_data() {
                           << "Unable to open file \"help1.txt\".";
 }
 
-void TestHostileWindows::helpFileUnusable() {
+void tst_hostile_windows::helpFileUnusable() {
     QFETCH(QString, kind);
-    QFETCH(QString, errorStart);
+    QFETCH(QString, error);
     TTempCwd cwd;
     cwd.write("plurinoms.txt", GoodNounFile());
     MakeHostile(cwd, "help1.txt", kind);
     cwd.write("help2.txt", "Aide programme\n");
-    TBoxWatcher watcher;
-    auto pMain = std::make_unique<TfPlurinoms>();
-    auto pHelp = std::make_unique<TfHelp>();
+    TModalAnswerer answerer;
+    TWindows windows;
+    windows.create();
+    TfPlurinoms* pMain = windows.pMain.get();
+    TfHelp* pHelp = windows.pHelp.get();
     pMain->show();
-    QVERIFY(QTest::qWaitForWindowExposed(pMain.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(pMain));
     playOneQuestion(*pMain);
     const QString sQuestion = pMain->laQuestion->text();
 
+    const auto pBox = answerer.expectBox(QMessageBox::Ok);
     pMain->mHelpGrammar->trigger();
-    QCOMPARE(watcher.aTexts.size(), 1);
-    QVERIFY2(watcher.aTexts[0].startsWith(errorStart), qPrintable(watcher.aTexts[0]));
-    QVERIFY(watcher.aTexts[0].endsWith(sDialogTail));
+    QVERIFY(pBox->bSeen);
+    QCOMPARE(pBox->sText, error + sDialogTail);
     QVERIFY(!pHelp->isVisible());
     QCOMPARE(pHelp->edHelp->toPlainText(), QString());
 
@@ -187,12 +177,12 @@ void TestHostileWindows::helpFileUnusable() {
     pMain->mHelpHelp->trigger();
     QVERIFY(pHelp->isVisible());
     QCOMPARE(pHelp->edHelp->toPlainText(), QString("Aide programme\n"));
-    QCOMPARE(watcher.aTexts.size(), 1);
+    VerifyBoxesDone(answerer);
 }
 
 // Help files that open but are odd: shown as they are, with broken UTF-8
 // bytes as replacement characters, or refused with a clear error when too big.
-void TestHostileWindows::helpFileOdd_data() {
+void tst_hostile_windows::helpFileOdd_data() {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("shown"); // the text shown, or the error when refused
     QTest::newRow("empty") << QByteArray() << QString();
@@ -207,33 +197,39 @@ void TestHostileWindows::helpFileOdd_data() {
         << QString("File \"help1.txt\" is too large.");
 }
 
-void TestHostileWindows::helpFileOdd() {
+void tst_hostile_windows::helpFileOdd() {
     QFETCH(QByteArray, data);
     QFETCH(QString, shown);
     TTempCwd cwd;
     cwd.write("plurinoms.txt", GoodNounFile());
     cwd.write("help1.txt", data.toStdString());
-    TBoxWatcher watcher;
-    auto pMain = std::make_unique<TfPlurinoms>();
-    auto pHelp = std::make_unique<TfHelp>();
+    TModalAnswerer answerer;
+    TWindows windows;
+    windows.create();
+    TfPlurinoms* pMain = windows.pMain.get();
+    TfHelp* pHelp = windows.pHelp.get();
     pMain->show();
-    QVERIFY(QTest::qWaitForWindowExposed(pMain.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(pMain));
+    const bool bTooLarge = data.size() > qsizetype(iMaxHelpBytes);
+    const auto pBox = bTooLarge ? answerer.expectBox(QMessageBox::Ok) : nullptr;
 
     QElapsedTimer timer;
     timer.start();
     pMain->mHelpGrammar->trigger();
     qInfo("%s: help command took %lld ms", QTest::currentDataTag(),
           static_cast<long long>(timer.elapsed()));
-    if (data.size() > qsizetype(iMaxHelpBytes)) {
-        QCOMPARE(watcher.aTexts, QStringList{shown + sDialogTail});
+    if (bTooLarge) {
+        QVERIFY(pBox->bSeen);
+        QCOMPARE(pBox->sText, shown + sDialogTail);
         QVERIFY(!pHelp->isVisible());
     } else {
-        QCOMPARE(watcher.aTexts, QStringList());
         QVERIFY(pHelp->isVisible());
         QCOMPARE(pHelp->edHelp->toPlainText(), shown);
     }
+    VerifyBoxesDone(answerer);
     playOneQuestion(*pMain);
+    VerifyBoxesDone(answerer);
 }
 
-QTEST_MAIN(TestHostileWindows)
+QTEST_MAIN(tst_hostile_windows)
 #include "tst_hostile_windows.moc"

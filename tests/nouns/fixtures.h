@@ -1,5 +1,10 @@
-// Helpers shared by the noun library's tests.
+// What the noun library's tests use: the shared test support (temporary
+// directory, the noun-line builder, bounded steps) and loads recorded as values.
 #pragma once
+
+#include "bound.h"
+#include "nounlines.h"
+#include "tempdir.h"
 
 #include "nouns.h"
 
@@ -10,42 +15,14 @@
 
 #include <string>
 
-// A noun line in the file layout: the noun padded with spaces to 30 characters
-// (counted as UTF-8 sequences), then the kind code, then sRest.
+// A noun line without line end, then sRest.
 inline std::string NounLine(const std::string& sNoun, char cKind, const std::string& sRest = "") {
-    std::string s = sNoun;
-    for (std::int32_t i = UTF8Length(sNoun); i < iNounFieldChars; ++i)
-        s += ' ';
-    return s + cKind + sRest;
+    return NounFileLine(sNoun, cKind, sRest);
 }
 
 inline QByteArray Bytes(const std::string& s) {
     return QByteArray(s.data(), qsizetype(s.size()));
 }
-
-// Makes a temporary directory the current one for the lifetime of the object,
-// so that code that opens files by bare name finds the fixtures put there.
-class TTempCwd {
-public:
-    TTempCwd() : sOld(QDir::currentPath()) {
-        QVERIFY2(dir.isValid(), "no temporary directory");
-        QDir::setCurrent(dir.path());
-    }
-    ~TTempCwd() { QDir::setCurrent(sOld); }
-    TTempCwd(const TTempCwd&) = delete;
-    TTempCwd& operator=(const TTempCwd&) = delete;
-
-    QString path() const { return dir.path(); }
-    void write(const QString& sName, const std::string& sData) const {
-        QFile f(dir.filePath(sName));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(sData.data(), qint64(sData.size())), qint64(sData.size()));
-    }
-
-private:
-    QTemporaryDir dir;
-    QString sOld;
-};
 
 // What a load gave: the list, the two counts and the error message, if any.
 struct TLoad {

@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-class TestConvert : public QObject {
+class tst_convert : public QObject {
     Q_OBJECT
 
 private slots:
@@ -11,7 +11,7 @@ private slots:
     void convert();
 };
 
-void TestConvert::convert_data() {
+void tst_convert::convert_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<int>("value");
@@ -43,7 +43,7 @@ void TestConvert::convert_data() {
     QTest::newRow("Arabic-Indic digit") << QByteArray("\xD9\xA5") << false << 0;
 }
 
-void TestConvert::convert() {
+void tst_convert::convert() {
     QFETCH(QByteArray, text);
     QFETCH(bool, valid);
     QFETCH(int, value);
@@ -65,5 +65,5 @@ void TestConvert::convert() {
     }
 }
 
-QTEST_GUILESS_MAIN(TestConvert)
+QTEST_GUILESS_MAIN(tst_convert)
 #include "tst_convert.moc"

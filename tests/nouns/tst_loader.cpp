@@ -30,7 +30,7 @@ const std::string sCiel = NounLine("ciel (paradis)", 'i', " free text after the 
 
 } // namespace
 
-class TestLoader : public QObject {
+class tst_loader : public QObject {
     Q_OBJECT
 
 private slots:
@@ -43,8 +43,10 @@ private slots:
     void sameListFromEveryLineEnd();
     void readsTheFile();
     void missingFile();
-    void unreadableFile();
     void directory();
+    void sizeLimit_data();
+    void sizeLimit();
+    void listOfExactlyTheLimit();
     void failureKeepsWholeLinesRead_data();
     void failureKeepsWholeLinesRead();
     void outputsAreReplaced();
@@ -54,7 +56,7 @@ private slots:
 };
 
 // Which lines become nouns.
-void TestLoader::lines_data() {
+void tst_loader::lines_data() {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QStringList>("nouns");
     const auto B = Bytes;
@@ -83,7 +85,7 @@ void TestLoader::lines_data() {
         << QStringList{"cheval|4c", "cheval|4c", "chat|78"};
 }
 
-void TestLoader::lines() {
+void tst_loader::lines() {
     QFETCH(QByteArray, data);
     QFETCH(QStringList, nouns);
     const TLoad load = Parse(data.toStdString());
@@ -93,7 +95,7 @@ void TestLoader::lines() {
 }
 
 // How one noun line is cut into its fields.
-void TestLoader::fields_data() {
+void tst_loader::fields_data() {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QByteArray>("singular");
     QTest::addColumn<char>("kind");
@@ -125,7 +127,7 @@ void TestLoader::fields_data() {
                                       << B(std::string("a\0b", 3)) << '-';
 }
 
-void TestLoader::fields() {
+void tst_loader::fields() {
     QFETCH(QByteArray, line);
     QFETCH(QByteArray, singular);
     QFETCH(char, kind);
@@ -139,7 +141,7 @@ void TestLoader::fields() {
 
 // Lines of fewer than 31 characters are left out and named in one error raised
 // after the whole list has been read.
-void TestLoader::shortLines_data() {
+void tst_loader::shortLines_data() {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QStringList>("nouns");
     QTest::addColumn<QString>("error");
@@ -170,7 +172,7 @@ void TestLoader::shortLines_data() {
                          << "plurinoms.txt : lignes 1, 2, 3, 4, 5 et 1 autre" + sTail;
 }
 
-void TestLoader::shortLines() {
+void tst_loader::shortLines() {
     QFETCH(QByteArray, data);
     QFETCH(QStringList, nouns);
     QFETCH(QString, error);
@@ -180,7 +182,7 @@ void TestLoader::shortLines() {
     VerifyCounts(load);
 }
 
-void TestLoader::sameListFromEveryLineEnd() {
+void tst_loader::sameListFromEveryLineEnd() {
     const std::string aLines[] = {"# liste", sCheval, "",
                                   sMaison,   sCiel,   NounLine("\xC3\xA9mail", 'L')};
     QStringList aFirst;
@@ -197,7 +199,7 @@ void TestLoader::sameListFromEveryLineEnd() {
     }
 }
 
-void TestLoader::readsTheFile() {
+void tst_loader::readsTheFile() {
     TTempCwd cwd;
     cwd.write("plurinoms.txt", "# header\r\n" + sCheval + "\r\n" + sMaison + "\r\n" + sCiel);
     const TLoad load = Read();
@@ -208,7 +210,7 @@ void TestLoader::readsTheFile() {
     QCOMPARE(load.iNonRegular, 2);
 }
 
-void TestLoader::missingFile() {
+void tst_loader::missingFile() {
     TTempCwd cwd;
     const TLoad load = Read();
     QCOMPARE(load.sError, QString("File not found"));
@@ -217,20 +219,7 @@ void TestLoader::missingFile() {
     QCOMPARE(load.iNonRegular, 0);
 }
 
-void TestLoader::unreadableFile() {
-    TTempCwd cwd;
-    cwd.write("plurinoms.txt", sCheval);
-    QFile::setPermissions(cwd.path() + "/plurinoms.txt", QFileDevice::Permissions());
-    QFile probe(cwd.path() + "/plurinoms.txt");
-    if (probe.open(QIODevice::ReadOnly))
-        QSKIP("running with rights that read any file (root)");
-    const TLoad load = Read();
-    QCOMPARE(load.sError, QString("Access denied"));
-    QVERIFY(load.aNouns.empty());
-    QCOMPARE(load.iNouns, 0);
-}
-
-void TestLoader::directory() {
+void tst_loader::directory() {
     TTempCwd cwd;
     QVERIFY(QDir(cwd.path()).mkdir("plurinoms.txt"));
     const TLoad load = Read();
@@ -240,8 +229,77 @@ void TestLoader::directory() {
     QCOMPARE(load.iNonRegular, 0);
 }
 
+// A file of exactly the limit is read whole; one byte more is refused, with
+// the bytes up to the limit kept. The file is read in blocks of 64 KiB, so the
+// limit is tried inside a block and at the edges of one and of two.
+void tst_loader::sizeLimit_data() {
+    QTest::addColumn<int>("fileBytes");
+    QTest::addColumn<int>("maxBytes");
+    QTest::addColumn<bool>("loads");
+    constexpr int iBlock = 65536;
+    QTest::newRow("empty file, limit 0") << 0 << 0 << true;
+    QTest::newRow("one byte, limit 0") << 1 << 0 << false;
+    QTest::newRow("one byte under the limit") << 99 << 100 << true;
+    QTest::newRow("exactly the limit") << 100 << 100 << true;
+    QTest::newRow("one byte over the limit") << 101 << 100 << false;
+    QTest::newRow("one block, limit one block") << iBlock << iBlock << true;
+    QTest::newRow("one block, limit one byte less") << iBlock << iBlock - 1 << false;
+    QTest::newRow("one block and a byte, limit one block") << iBlock + 1 << iBlock << false;
+    QTest::newRow("two blocks, limit two blocks") << 2 * iBlock << 2 * iBlock << true;
+    QTest::newRow("two blocks and a byte, limit two blocks")
+        << 2 * iBlock + 1 << 2 * iBlock << false;
+    QTest::newRow("a block and a byte, limit two blocks") << iBlock + 1 << 2 * iBlock << true;
+}
+
+void tst_loader::sizeLimit() {
+    QFETCH(int, fileBytes);
+    QFETCH(int, maxBytes);
+    QFETCH(bool, loads);
+    TTempCwd cwd;
+    std::string sFile(std::size_t(fileBytes), 'x');
+    for (std::size_t i = 0; i < sFile.size(); ++i)
+        sFile[i] = char('a' + i % 26); // no block looks like another
+    cwd.write("data.bin", sFile);
+    std::string sData = "old";
+    QString sError;
+    try {
+        ReadFileBytes("data.bin", sData, std::size_t(maxBytes));
+    } catch (const ENounsError& e) {
+        sError = QString::fromUtf8(e.what());
+    }
+    QCOMPARE(sError, loads ? QString() : QString("File too large"));
+    QCOMPARE(sData.size(), loads ? sFile.size() : std::size_t(maxBytes));
+    QVERIFY(sData == sFile.substr(0, sData.size()));
+}
+
+// The same limit when loading a noun list: all of a list that fills it is
+// loaded, and a line end more is too much.
+void tst_loader::listOfExactlyTheLimit() {
+    TTempCwd cwd;
+    const std::string sList = sCheval + "\n" + sMaison + "\n" + sCiel + "\n";
+    cwd.write("exact.txt", sList);
+    cwd.write("over.txt", sList + "\n");
+    TLoad load;
+    try {
+        ReadNounsFile("exact.txt", load.aNouns, load.iNouns, load.iNonRegular, sList.size());
+    } catch (const ENounsError& e) {
+        QFAIL(
+            qPrintable("a list of exactly the limit was refused: " + QString::fromUtf8(e.what())));
+    }
+    QCOMPARE(Describe(load.aNouns),
+             (QStringList{"cheval|4c", "maison|2d", "ciel%20%28paradis%29|69"}));
+    VerifyCounts(load);
+    try {
+        ReadNounsFile("over.txt", load.aNouns, load.iNouns, load.iNonRegular, sList.size());
+        QFAIL("a list one byte over the limit was loaded");
+    } catch (const ENounsError& e) {
+        QCOMPARE(QString::fromUtf8(e.what()), QString("File too large"));
+    }
+    QCOMPARE(load.iNouns, 3); // the whole lines within the limit
+}
+
 // A read that fails part-way keeps the nouns of the lines read whole before it.
-void TestLoader::failureKeepsWholeLinesRead_data() {
+void tst_loader::failureKeepsWholeLinesRead_data() {
     QTest::addColumn<int>("maxBytes");
     QTest::addColumn<QStringList>("nouns");
     const int iLine = int(sCheval.size()) + 2; // with its CR LF
@@ -252,7 +310,7 @@ void TestLoader::failureKeepsWholeLinesRead_data() {
     QTest::newRow("inside line 1") << 20 << QStringList();
 }
 
-void TestLoader::failureKeepsWholeLinesRead() {
+void tst_loader::failureKeepsWholeLinesRead() {
     QFETCH(int, maxBytes);
     QFETCH(QStringList, nouns);
     TTempCwd cwd;
@@ -269,7 +327,7 @@ void TestLoader::failureKeepsWholeLinesRead() {
     VerifyCounts(load);
 }
 
-void TestLoader::outputsAreReplaced() {
+void tst_loader::outputsAreReplaced() {
     TNouns aNouns{{"old", 'L'}, {"older", '-'}};
     std::int32_t iNouns = 7, iNonRegular = 5;
     ParseNouns(sMaison, "plurinoms.txt", aNouns, iNouns, iNonRegular);
@@ -289,7 +347,7 @@ void TestLoader::outputsAreReplaced() {
 
 // The line number of each noun kept, counted as the line ends are: comments,
 // empty and short lines count, and so does each line end of every kind.
-void TestLoader::lineNumbers_data() {
+void tst_loader::lineNumbers_data() {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QStringList>("nouns");
     QTest::addColumn<QList<int>>("lines");
@@ -306,7 +364,7 @@ void TestLoader::lineNumbers_data() {
         << QStringList{"cheval|4c", "maison|2d", "ciel%20%28paradis%29|69"} << QList<int>{1, 3, 4};
 }
 
-void TestLoader::lineNumbers() {
+void tst_loader::lineNumbers() {
     QFETCH(QByteArray, data);
     QFETCH(QStringList, nouns);
     QFETCH(QList<int>, lines);
@@ -322,7 +380,7 @@ void TestLoader::lineNumbers() {
 }
 
 // A read that fails halfway keeps the line numbers of the nouns it kept.
-void TestLoader::lineNumbersOfPartialRead() {
+void tst_loader::lineNumbersOfPartialRead() {
     TTempCwd cwd;
     cwd.write("list.txt", "# list\r\n" + sCheval + "\r\n" + sMaison + "\r\n" + sCheval + "\r\n");
     TNouns aNouns;
@@ -335,5 +393,5 @@ void TestLoader::lineNumbersOfPartialRead() {
     QCOMPARE(aLines, (TNounLines{2, 3}));
 }
 
-QTEST_GUILESS_MAIN(TestLoader)
+QTEST_GUILESS_MAIN(tst_loader)
 #include "tst_loader.moc"

@@ -2,7 +2,7 @@
 // its case and its multi-byte letters are handled.
 #include "fixtures.h"
 
-class TestPlural : public QObject {
+class tst_plural : public QObject {
     Q_OBJECT
 
 private slots:
@@ -13,7 +13,7 @@ private slots:
     void bareWord();
 };
 
-void TestPlural::getPlural_data() {
+void tst_plural::getPlural_data() {
     QTest::addColumn<QByteArray>("singular");
     QTest::addColumn<char>("kind");
     QTest::addColumn<QByteArray>("plural");
@@ -158,7 +158,7 @@ void TestPlural::getPlural_data() {
     row("maison", '\xC3', "");
 }
 
-void TestPlural::getPlural() {
+void tst_plural::getPlural() {
     QFETCH(QByteArray, singular);
     QFETCH(char, kind);
     QFETCH(QByteArray, plural);
@@ -170,7 +170,7 @@ void TestPlural::getPlural() {
     QCOMPARE(Bytes(sPlural2), plural2);
 }
 
-void TestPlural::outputsAreReplaced() {
+void tst_plural::outputsAreReplaced() {
     std::string sPlural = "old", sPlural2 = "older";
     GetPlural(TNoun{"chat", 'R'}, sPlural, sPlural2);
     QCOMPARE(sPlural, std::string());
@@ -180,7 +180,7 @@ void TestPlural::outputsAreReplaced() {
     QCOMPARE(sPlural2, std::string("chats"));
 }
 
-void TestPlural::bareWord_data() {
+void tst_plural::bareWord_data() {
     QTest::addColumn<QByteArray>("singular");
     QTest::addColumn<QByteArray>("bare");
     QTest::newRow("no note") << QByteArray("cheval") << QByteArray("cheval");
@@ -191,11 +191,11 @@ void TestPlural::bareWord_data() {
     QTest::newRow("only a note") << QByteArray(" (x)") << QByteArray("");
 }
 
-void TestPlural::bareWord() {
+void tst_plural::bareWord() {
     QFETCH(QByteArray, singular);
     QFETCH(QByteArray, bare);
     QCOMPARE(Bytes(std::string(BareWord(singular.toStdString()))), bare);
 }
 
-QTEST_GUILESS_MAIN(TestPlural)
+QTEST_GUILESS_MAIN(tst_plural)
 #include "tst_plural.moc"

@@ -2,14 +2,14 @@
 // has a plural, so that no exercise can stop on it.
 #include "fixtures.h"
 
-class TestShippedList : public QObject {
+class tst_shipped_list : public QObject {
     Q_OBJECT
 
 private slots:
     void everyNounHasAPlural();
 };
 
-void TestShippedList::everyNounHasAPlural() {
+void tst_shipped_list::everyNounHasAPlural() {
     const QString sOld = QDir::currentPath();
     QVERIFY(QDir::setCurrent(PLURINOMS_DATA_DIR));
     TNouns aNouns;
@@ -34,5 +34,5 @@ void TestShippedList::everyNounHasAPlural() {
     }
 }
 
-QTEST_GUILESS_MAIN(TestShippedList)
+QTEST_GUILESS_MAIN(tst_shipped_list)
 #include "tst_shipped_list.moc"

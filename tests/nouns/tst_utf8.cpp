@@ -1,7 +1,7 @@
 // The UTF-8 character operations the noun list format is defined with.
 #include "fixtures.h"
 
-class TestUtf8 : public QObject {
+class tst_utf8 : public QObject {
     Q_OBJECT
 
 private slots:
@@ -17,7 +17,7 @@ private slots:
     void valid();
 };
 
-void TestUtf8::length_data() {
+void tst_utf8::length_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("chars");
     QTest::newRow("empty") << QByteArray("") << 0;
@@ -36,18 +36,21 @@ void TestUtf8::length_data() {
                                        << 3;
     QTest::newRow("four-byte cut short") << QByteArray("\xF0\x9F\x98") << 3;
     QTest::newRow("F8 to FF alone") << QByteArray("\xF8\x80\xFF") << 3;
+    // Counting takes F0 to F7 as 4-byte leads; validity is judged apart.
+    QTest::newRow("F5 to F7 lead a sequence")
+        << QByteArray("\xF5\x80\x80\x80\xF7\xBF\xBF\xBF") << 2;
     QTest::newRow("overlong counts as a sequence") << QByteArray("\xC0\x80") << 1;
     QTest::newRow("surrogate counts as a sequence") << QByteArray("\xED\xA0\x80") << 1;
     QTest::newRow("NUL is a character") << QByteArray("a\0b", 3) << 3;
 }
 
-void TestUtf8::length() {
+void tst_utf8::length() {
     QFETCH(QByteArray, text);
     QFETCH(int, chars);
     QCOMPARE(UTF8Length(text.toStdString()), chars);
 }
 
-void TestUtf8::copy_data() {
+void tst_utf8::copy_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("count");
@@ -64,7 +67,7 @@ void TestUtf8::copy_data() {
                                  << 2 << 1 << QByteArray("b");
 }
 
-void TestUtf8::copy() {
+void tst_utf8::copy() {
     QFETCH(QByteArray, text);
     QFETCH(int, start);
     QFETCH(int, count);
@@ -72,7 +75,7 @@ void TestUtf8::copy() {
     QCOMPARE(Bytes(std::string(UTF8Copy(text.toStdString(), start, count))), copy);
 }
 
-void TestUtf8::right_data() {
+void tst_utf8::right_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("count");
     QTest::addColumn<QByteArray>("right");
@@ -83,14 +86,14 @@ void TestUtf8::right_data() {
     QTest::newRow("empty") << QByteArray("") << 1 << QByteArray("");
 }
 
-void TestUtf8::right() {
+void tst_utf8::right() {
     QFETCH(QByteArray, text);
     QFETCH(int, count);
     QFETCH(QByteArray, right);
     QCOMPARE(Bytes(std::string(UTF8Right(text.toStdString(), count))), right);
 }
 
-void TestUtf8::trim_data() {
+void tst_utf8::trim_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("trimmed");
     QTest::newRow("spaces") << QByteArray("  abc  ") << QByteArray("abc");
@@ -136,13 +139,13 @@ void TestUtf8::trim_data() {
         << QByteArray("abc\xE2\x80") << QByteArray("abc\xE2\x80");
 }
 
-void TestUtf8::trim() {
+void tst_utf8::trim() {
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, trimmed);
     QCOMPARE(Bytes(std::string(UTF8Trim(text.toStdString()))), trimmed);
 }
 
-void TestUtf8::valid_data() {
+void tst_utf8::valid_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("valid");
     QTest::newRow("ascii") << QByteArray("cheval") << true;
@@ -156,13 +159,32 @@ void TestUtf8::valid_data() {
     QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << false;
     QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << false;
     QTest::newRow("F8") << QByteArray("\xF8") << false;
+    // The edges of the ranges: each first and last valid sequence, and the
+    // forms just outside them.
+    QTest::newRow("U+0080, C2 80") << QByteArray("\xC2\x80") << true;
+    QTest::newRow("U+07FF, DF BF") << QByteArray("\xDF\xBF") << true;
+    QTest::newRow("overlong C1 BF") << QByteArray("\xC1\xBF") << false;
+    QTest::newRow("U+0800, E0 A0 80") << QByteArray("\xE0\xA0\x80") << true;
+    QTest::newRow("overlong E0 9F BF") << QByteArray("\xE0\x9F\xBF") << false;
+    QTest::newRow("U+D7FF, ED 9F BF") << QByteArray("\xED\x9F\xBF") << true;
+    QTest::newRow("surrogate ED BF BF") << QByteArray("\xED\xBF\xBF") << false;
+    QTest::newRow("U+E000, EE 80 80") << QByteArray("\xEE\x80\x80") << true;
+    QTest::newRow("U+FFFF, EF BF BF") << QByteArray("\xEF\xBF\xBF") << true;
+    QTest::newRow("U+10000, F0 90 80 80") << QByteArray("\xF0\x90\x80\x80") << true;
+    QTest::newRow("overlong F0 80 80 80") << QByteArray("\xF0\x80\x80\x80") << false;
+    QTest::newRow("overlong F0 8F BF BF") << QByteArray("\xF0\x8F\xBF\xBF") << false;
+    QTest::newRow("U+10FFFF, F4 8F BF BF") << QByteArray("\xF4\x8F\xBF\xBF") << true;
+    QTest::newRow("F5 80 80 80") << QByteArray("\xF5\x80\x80\x80") << false;
+    QTest::newRow("F6 80 80 80") << QByteArray("\xF6\x80\x80\x80") << false;
+    QTest::newRow("F7 BF BF BF") << QByteArray("\xF7\xBF\xBF\xBF") << false;
+    QTest::newRow("F5 after valid text") << QByteArray("ok \xF5\x80\x80\x80") << false;
 }
 
-void TestUtf8::valid() {
+void tst_utf8::valid() {
     QFETCH(QByteArray, text);
     QFETCH(bool, valid);
     QCOMPARE(UTF8Valid(text.toStdString()), valid);
 }
 
-QTEST_GUILESS_MAIN(TestUtf8)
+QTEST_GUILESS_MAIN(tst_utf8)
 #include "tst_utf8.moc"

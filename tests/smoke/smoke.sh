@@ -9,28 +9,32 @@ program=$1
 data=$2
 source "$(dirname "$0")/../x11-driver.sh"
 
-if [ -z "${PLURINOMS_SMOKE_DISPLAY:-}" ]; then
-    for tool in xvfb-run xdotool xwininfo; do
-        command -v "$tool" >/dev/null || { echo "smoke: $tool is missing (see scripts/setup.sh)"; exit 1; }
-    done
-    exec env PLURINOMS_SMOKE_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
+for tool in Xvfb xdpyinfo xdotool xwininfo; do
+    command -v "$tool" >/dev/null || { echo "smoke: $tool is missing (see scripts/setup.sh)"; exit 1; }
+done
 unset QT_QPA_PLATFORM # the real X display, not offscreen
 # No session bus, so that nothing started for the program outlives the test.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp "$data"/*.txt "$work"/
-cd "$work"
+xvfb_pid=
+pid=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    stop_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+start_xvfb "$work/xvfb.log"
+mkdir "$work/run"
+cp "$data"/*.txt "$work/run"/
+cd "$work/run"
 
 main_title='^Grammaire français\.e$'
 box_title='^plurinoms$'
-pid=
 
 fail() {
     echo "smoke: $*"
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
     exit 1
 }
 

@@ -10,7 +10,7 @@ set -euo pipefail
 program=$(realpath "$1")
 suppressions=$(realpath "$2")
 
-for tool in valgrind Xvfb xdotool; do
+for tool in valgrind Xvfb xdpyinfo xdotool; do
     command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
 done
 
@@ -19,24 +19,14 @@ xvfb_pid=
 pid=
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
 source "$(dirname "$0")/../x11-driver.sh"
 x11_timeout=120 # the program runs many times slower under memcheck
 
-# A display of our own: Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
-# No session bus: libdbus would otherwise start dbus-launch for the accessibility bridge.
-export DBUS_SESSION_BUS_ADDRESS=disabled:
+start_xvfb "$work/xvfb.log"
 
 # Ten nouns; six share the plural typed for every question, so the exercise
 # sees right and wrong answers.

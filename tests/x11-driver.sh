@@ -2,8 +2,8 @@
 # xdotool. They watch the program whose process id is in $pid and wait up to
 # $x11_timeout seconds (default 20) for what they expect.
 
-# Starts a private Xvfb, its log in file $1, and returns once it answers, with
-# DISPLAY exported and its process id in $xvfb_pid (stop_xvfb ends it).
+# Starts a private Xvfb, its log in file $1 and its screen $2 (default
+# 1280x1024x24), and returns once it answers, with DISPLAY exported and its process id in $xvfb_pid (stop_xvfb ends it).
 # - The server picks a free display number itself (-displayfd), so servers
 #   started side by side never race for one.
 # - It writes the number as soon as it listens, before it may take
@@ -17,9 +17,9 @@
 # - Nothing started on the display may outlive the test: no session bus is
 #   used (libdbus would otherwise start dbus-launch for the accessibility bridge).
 start_xvfb() {
-    local log=$1 number_file display= line
+    local log=$1 screen=${2:-1280x1024x24} number_file display= line
     number_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -listen local -noreset 3>"$number_file" >"$log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -listen local -noreset 3>"$number_file" >"$log" 2>&1 &
     xvfb_pid=$!
     export DBUS_SESSION_BUS_ADDRESS=disabled:
     for _ in $(seq 200); do

@@ -79,12 +79,15 @@ def start_xvfb():
     display's name once it answers, or (None, None). The number is drawn far
     above those that "xvfb-run -a" and "Xvfb -displayfd" pick, which start
     at 99 and 0: servers that start at the same moment would race for the
-    same number."""
+    same number. The server also listens on the abstract socket of its name
+    (-listen local), which no other server starting on the machine can unlink,
+    and is never reset, so no client is turned away while it resets."""
     for _ in range(20):
         number = random.randint(200, 9000)
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen",
-                                 "0", "1280x1024x24", "-nolisten", "tcp"],
+                                 "0", "1280x1024x24", "-nolisten", "tcp", "-listen", "local",
+                                 "-noreset"],
                                 pass_fds=(write_end,), stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
         os.close(write_end)

@@ -95,28 +95,8 @@ done
 
 # Started from the menu entry, from another directory, on a display of our
 # own: without its list the program would show an error box and no main
-# window. The display number is drawn far above those that "xvfb-run -a" and
-# "Xvfb -displayfd" pick (from 99 and from 0), so that servers starting at
-# the same moment do not race for one number; Xvfb writes it to fd 3 once it
-# answers, and ends at once when the number is taken.
-for _ in $(seq 20); do
-    number=$((200 + RANDOM % 8800))
-    : >"$root/display"
-    Xvfb ":$number" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$root/display" \
-        >"$root/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$root/display" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    [ -s "$root/display" ] && break
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
-done
-[ -s "$root/display" ] || fail "Xvfb did not start: $(cat "$root/xvfb.log")"
-export DISPLAY=:$number
+# window.
+start_xvfb "$root/xvfb.log" || fail "Xvfb did not start"
 cd "$root"
 gio launch "$desktop" || fail "gio launch failed"
 pid=$$ # the launched program is not our child: wait_windows watches this script instead

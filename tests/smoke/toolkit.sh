@@ -27,18 +27,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of our own: Xvfb picks a free number and writes it to fd 3, so
-# tests running side by side never share one. -noreset: the density set on
-# the root window must outlive each client.
-Xvfb -displayfd 3 -screen 0 2048x1536x24 -nolisten tcp -noreset 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "toolkit: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
+# A display of our own, large enough for the window at twice its size; it is
+# never reset, so the density set on the root window outlives each client.
+start_xvfb "$work/xvfb.log" 2048x1536x24
 
 cp "$data"/*.txt "$work"/
 cd "$work"

@@ -4,46 +4,14 @@
 
 #include "guard.h"
 
-#include <QLabel>
 #include <QTextDocument>
-
-namespace {
-
-// What a message box showed, and in which format its text was drawn.
-struct TBoxText {
-    bool bSeen = false;
-    QString sText;
-    Qt::TextFormat boxFormat = Qt::AutoText;
-    Qt::TextFormat labelFormat = Qt::AutoText;
-};
-
-} // namespace
 
 class tst_plaintext : public TWindowTest {
     Q_OBJECT
 
-    // Queues an answer that records the next message box and presses OK.
-    std::shared_ptr<TBoxText> expectBoxText() {
-        auto pSeen = std::make_shared<TBoxText>();
-        pAnswerer->expect([pSeen](QWidget* pModal) {
-            auto* pBox = qobject_cast<QMessageBox*>(pModal);
-            if (!pBox) {
-                pModal->close();
-                return;
-            }
-            pSeen->bSeen = true;
-            pSeen->sText = pBox->text();
-            pSeen->boxFormat = pBox->textFormat();
-            if (auto* pLabel = pBox->findChild<QLabel*>("qt_msgbox_label"))
-                pSeen->labelFormat = pLabel->textFormat();
-            pBox->button(QMessageBox::Ok)->click();
-        });
-        return pSeen;
-    }
-
-    static void expectPlain(const TBoxText& seen) {
+    static void expectPlain(const TSeenBox& seen) {
         QVERIFY(seen.bSeen);
-        QCOMPARE(seen.boxFormat, Qt::PlainText);
+        QCOMPARE(seen.textFormat, Qt::PlainText);
         QCOMPARE(seen.labelFormat, Qt::PlainText);
     }
 
@@ -68,7 +36,7 @@ private slots:
             pDialog->setTextValue(sEntry);
             pDialog->accept();
         });
-        const auto pSeen = expectBoxText();
+        const auto pSeen = pAnswerer->expectBox(QMessageBox::Ok);
         w()->mOptionsQuestions->trigger();
         expectPlain(*pSeen);
         const QString sText = "\"" + sEntry + "\" is an invalid integer." + sDialogTail;
@@ -79,7 +47,7 @@ private slots:
 
     // The error box also when no window is shown yet.
     void loadError() {
-        const auto pSeen = expectBoxText();
+        const auto pSeen = pAnswerer->expectBox(QMessageBox::Ok);
         windows.create();
         expectPlain(*pSeen);
         QVERIFY(pSeen->sText.startsWith("File not found."));
@@ -88,7 +56,7 @@ private slots:
     void informationBox() {
         pCwd->write("plurinoms.txt", NounFile(MixedNouns()));
         windows.create();
-        const auto pSeen = expectBoxText();
+        const auto pSeen = pAnswerer->expectBox(QMessageBox::Ok);
         w()->mHelpAbout->trigger();
         expectPlain(*pSeen);
         QCOMPARE(pSeen->sText.count("\r\n"), 3);
@@ -103,7 +71,7 @@ private slots:
         QTest::mouseClick(w()->btQuestion, Qt::LeftButton);
         QCOMPARE(w()->edSg->text(), QString("<b>chat</b>"));
         QTest::keyClicks(w()->edPl, "<b>chat</b>s");
-        const auto pSeen = expectBoxText();
+        const auto pSeen = pAnswerer->expectBox(QMessageBox::Ok);
         QTest::mouseClick(w()->btQuestion, Qt::LeftButton);
         expectPlain(*pSeen);
         QCOMPARE(pSeen->sText, QString("Fin de l'exercice."));

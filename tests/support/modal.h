@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QObject>
@@ -27,6 +28,8 @@ struct TSeenBox {
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     bool bWindowsHidden = false; // no other top-level window was visible
+    Qt::TextFormat textFormat = Qt::AutoText;  // the box's own setting
+    Qt::TextFormat labelFormat = Qt::AutoText; // the label that draws the text
 };
 
 // Answers modal widgets from a timer, one queued answer per widget, so that
@@ -58,6 +61,9 @@ public:
             pSeen->bSeen = true;
             pSeen->sCaption = pBox->windowTitle();
             pSeen->sText = pBox->text();
+            pSeen->textFormat = pBox->textFormat();
+            if (auto* pLabel = pBox->findChild<QLabel*>("qt_msgbox_label"))
+                pSeen->labelFormat = pLabel->textFormat();
             pSeen->icon = pBox->icon();
             pSeen->buttons = pBox->standardButtons();
             pSeen->defaultButton = pBox->defaultButton()

@@ -92,7 +92,9 @@ def main():
             xdotool("key", "space")
             noun = wait_for("no question was put", lambda: text_of(singular) != before and
                             text_of(singular))
-            xdotool("type", "--delay", "30", NOUNS[noun][1] if right else noun + "s")
+            # The singular itself is wrong for every noun of the list (none is
+            # invariable); the noun with s would be right for festival.
+            xdotool("type", "--delay", "30", NOUNS[noun][1] if right else noun)
             xdotool("key", "Tab")
             xdotool("key", "space")
             wait_for("the answer was not judged", lambda: text_of(verdict))

@@ -7,6 +7,10 @@ RUN_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools fonts-dejavu-core)
 # hunspell-fr-classical is named so that the dictionary test always meets the same
 # variant of the French dictionary (hunspell-fr accepts any of three).
 TEST_PACKAGES=(xvfb xauth x11-utils hunspell hunspell-fr hunspell-fr-classical clang libclang-rt-14-dev valgrind xdotool)
+# What the benchmarks (scripts/bench, scripts/bench-startup) need beyond the run packages:
+# Google Benchmark, Xlib for the client that waits for the window, Xvfb, a
+# session bus, and the profilers used when a target is missed.
+BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb xauth dbus-daemon linux-perf valgrind)
 
 install_packages() {
     local missing=() pkg

@@ -74,6 +74,20 @@ BENCHMARK_TEMPLATE(BM_Parse, reference::ParseNouns)
     ->Name("BM_ReferenceParseNouns")
     ->Apply(LineSizes);
 
+// The same into a list whose memory is already mapped from the run before: the
+// difference to BM_ParseNouns is the cost of the fresh pages.
+void BM_ParseNounsWarm(benchmark::State& state) {
+    const std::string& sData = ListOfLines(std::size_t(state.range(0)));
+    TNouns aNouns;
+    for (auto _ : state) {
+        std::int32_t iNouns = 0, iNonRegular = 0;
+        ParseNouns(sData, "plurinoms.txt", aNouns, iNouns, iNonRegular);
+        benchmark::DoNotOptimize(aNouns.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(sData.size()));
+}
+BENCHMARK(BM_ParseNounsWarm)->Apply(LineSizes);
+
 // A file of the list in the temporary directory, removed at exit.
 class TListFile {
 public:

@@ -48,6 +48,8 @@ private slots:
     void failureKeepsWholeLinesRead_data();
     void failureKeepsWholeLinesRead();
     void outputsAreReplaced();
+    void fileOfUnknownSize();
+    void fileAtTheLimit();
 };
 
 // Which lines become nouns.
@@ -75,6 +77,14 @@ void TestLoader::lines_data() {
         << B(NounLine(" #chat", '-') + "\n" + "#" + sCheval) << QStringList{"%23chat|2d"};
     QTest::newRow("CR LF counts as one line end, LF CR as two")
         << B(sCheval + "\n\r" + sMaison + "\r\n") << QStringList{"cheval|4c", "maison|2d"};
+    QTest::newRow("last line of exactly 31 bytes, no line end")
+        << B(sCheval + "\n" + sMaison) << QStringList{"cheval|4c", "maison|2d"};
+    QTest::newRow("CR, then Ctrl-Z") << B(sCheval + "\r\x1A" + sMaison) << QStringList{"cheval|4c"};
+    QTest::newRow("CR line ends only, free text after the codes")
+        << B(sCheval + "abc\r" + sMaison + std::string(1000, 'x') + "\r" + sCiel)
+        << QStringList{"cheval|4c", "maison|2d", "ciel%20%28paradis%29|69"};
+    QTest::newRow("Ctrl-Z in the free text")
+        << B(sCheval + "ab\x1A\n" + sMaison) << QStringList{"cheval|4c"};
     QTest::newRow("duplicates and unknown codes load unchanged")
         << B(sCheval + "\n" + sCheval + "\n" + NounLine("chat", 'x'))
         << QStringList{"cheval|4c", "cheval|4c", "chat|78"};
@@ -118,6 +128,24 @@ void TestLoader::fields_data() {
     QTest::newRow("Latin-1 bytes count one each")
         << B("\xE9mail" + std::string(25, ' ') + "L") << B("\xE9mail") << 'L';
     QTest::newRow("line of spaces") << B(std::string(40, ' ')) << B("") << ' ';
+    QTest::newRow("30th character multi-byte")
+        << B(std::string(29, 'a') + "\xC3\xA9L") << B(std::string(29, 'a') + "\xC3\xA9") << 'L';
+    QTest::newRow("code after a multi-byte character 31")
+        << B(NounLine("chat", '\xE2') + "\x82\xAC-") << B("chat") << '\xE2';
+    QTest::newRow("trimmed characters at both edges of the field")
+        << B("\xC2\xA0"
+             "bal" +
+             std::string(25, ' ') + "\xE2\x80\xA6L")
+        << B("bal") << 'L';
+    QTest::newRow("narrow no-break space at character 30 stays")
+        << B("bal" + std::string(26, ' ') + "\xE2\x80\xAFL")
+        << B("bal" + std::string(26, ' ') + "\xE2\x80\xAF") << 'L';
+    QTest::newRow("trimmed character as character 31")
+        << B(NounLine("bal", '\xC2') + "\xA0") << B("bal") << '\xC2';
+    QTest::newRow("DEL and control bytes trimmed, 31 ASCII bytes")
+        << B("\x7F\x01" + std::string("chou") + std::string(23, ' ') + "\x7FL") << B("chou") << 'L';
+    QTest::newRow("broken sequence at character 30 counts one byte")
+        << B(std::string(29, 'a') + "\xE2\x82L") << B(std::string(29, 'a') + "\xE2") << '\x82';
     QTest::newRow("NUL in the field") << B(std::string("a\0b", 3) + std::string(27, ' ') + "-")
                                       << B(std::string("a\0b", 3)) << '-';
 }
@@ -282,6 +310,28 @@ void TestLoader::outputsAreReplaced() {
     QVERIFY(aNouns.empty());
     QCOMPARE(iNouns, 0);
     QCOMPARE(iNonRegular, 0);
+}
+
+// A regular file whose size reads as 0 beforehand is still read whole.
+void TestLoader::fileOfUnknownSize() {
+    if (!QFile::exists("/proc/self/status"))
+        QSKIP("no /proc on this system");
+    std::string sData;
+    ReadFileBytes("/proc/self/status", sData);
+    QVERIFY(sData.starts_with("Name:"));
+    QVERIFY(sData.ends_with("\n"));
+}
+
+// A file of exactly the limit is read; one byte less is refused, keeping that many.
+void TestLoader::fileAtTheLimit() {
+    TTempCwd cwd;
+    const std::string sList = sCheval + "\n" + sMaison + "\n";
+    cwd.write("list.txt", sList);
+    std::string sData;
+    ReadFileBytes("list.txt", sData, sList.size());
+    QCOMPARE(Bytes(sData), Bytes(sList));
+    QVERIFY_THROWS_EXCEPTION(ENounsError, ReadFileBytes("list.txt", sData, sList.size() - 1));
+    QCOMPARE(Bytes(sData), Bytes(sList.substr(0, sList.size() - 1)));
 }
 
 QTEST_GUILESS_MAIN(TestLoader)

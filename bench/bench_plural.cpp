@@ -5,6 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -60,5 +64,59 @@ BENCHMARK_CAPTURE(BM_GetPluralCrafted, N_30_note,
 BENCHMARK_CAPTURE(BM_GetPluralCrafted, i_30_no_pair, TNoun{Repeat("é", 30), 'i'});
 BENCHMARK_CAPTURE(BM_GetPluralCrafted, minus_30_four_byte,
                   TNoun{Repeat("\xF0\x9F\x98\x80", 30), '-'});
+
+// Random nouns of 30 characters of every kind (ASCII, two- to four-byte
+// characters, lone and cut sequences, the endings and notes of the rules) with
+// every kind code: each noun's cost is the least over a few rounds of the mean
+// of 16 calls, and "worst_ns" is the largest of them.
+void BM_GetPluralWorstOfRandom(benchmark::State& state) {
+    const std::array<std::string_view, 16> aPieces = {"a",
+                                                      "e",
+                                                      "u",
+                                                      "l",
+                                                      "s",
+                                                      "x",
+                                                      " (",
+                                                      ")",
+                                                      "\xC3\xA9",
+                                                      "\xC5\x93",
+                                                      "\xE2\x82\xAC",
+                                                      "\xF0\x9F\x98\x80",
+                                                      "\x80",
+                                                      "\xE2\x82",
+                                                      "\xF0\x80",
+                                                      "au"};
+    const std::array<char, 8> aKinds = {'-', 'N', 'I', 'i', 'R', 'L', 'l', '?'};
+    std::mt19937 rnd(42);
+    std::vector<TNoun> aNouns;
+    for (int n = 0; n < 4000; ++n) {
+        std::string s;
+        while (UTF8Length(s) < iNounFieldChars)
+            s += aPieces[rnd() % aPieces.size()];
+        s = std::string(UTF8Copy(s, 1, iNounFieldChars));
+        for (char cKind : aKinds)
+            aNouns.push_back(TNoun{s, cKind});
+    }
+    using TClock = std::chrono::steady_clock;
+    constexpr int iCalls = 16;
+    std::vector<double> aLeast(aNouns.size(), 1e300);
+    std::string sPlural, sPlural2;
+    for (auto _ : state) {
+        for (int iRound = 0; iRound < 5; ++iRound)
+            for (std::size_t i = 0; i < aNouns.size(); ++i) {
+                const TClock::time_point t0 = TClock::now();
+                for (int k = 0; k < iCalls; ++k) {
+                    GetPlural(aNouns[i], sPlural, sPlural2);
+                    benchmark::DoNotOptimize(sPlural.data());
+                }
+                const double dNs =
+                    std::chrono::duration<double, std::nano>(TClock::now() - t0).count() / iCalls;
+                aLeast[i] = std::min(aLeast[i], dNs);
+            }
+    }
+    state.counters["worst_ns"] = *std::max_element(aLeast.begin(), aLeast.end());
+    state.counters["nouns"] = double(aNouns.size());
+}
+BENCHMARK(BM_GetPluralWorstOfRandom)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,10 +1,11 @@
-// The noun-list parser against the reference parser, on arbitrary bytes: the
-// same nouns byte for byte, in the same order, the same two counts, and the
-// same error message or none.
+// The noun-list parser against the reference parser, on arbitrary bytes, whole
+// and fed in pieces: the same nouns byte for byte, in the same order, the same
+// two counts, and the same error message or none.
 #include "fuzz_check.h"
 #include "nouns.h"
 #include "reference_nounlist.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -51,6 +52,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t iSi
         FUZZ_CHECK(fast.aNouns[i].Singular == ref.aNouns[i].Singular);
         FUZZ_CHECK(fast.aNouns[i].Kind == ref.aNouns[i].Kind);
     }
+    // The same bytes in pieces, as the file reader feeds them: each piece starts
+    // with what the one before left unfinished. The piece lengths come from the
+    // input's own bytes.
+    {
+        TResult pieces;
+        pieces.aNouns.assign(1, TNoun{"left over", '-'});
+        TNounListParser parser(pieces.aNouns, pieces.iNouns, pieces.iNonRegular);
+        std::string sHeld;
+        std::size_t iNext = 0, iStep = 0;
+        while (iNext < sData.size()) {
+            const std::size_t iLength =
+                1 + static_cast<unsigned char>(sData[iStep++ % sData.size()]) % 97;
+            sHeld.append(sData.substr(iNext, iLength));
+            iNext += std::min(iLength, sData.size() - iNext);
+            const std::size_t iTaken = parser.Feed(sHeld, false);
+            FUZZ_CHECK(iTaken <= sHeld.size());
+            sHeld.erase(0, iTaken);
+        }
+        parser.Feed(sHeld, true);
+        try {
+            parser.Finish("plurinoms.txt");
+        } catch (const ENounsError& e) {
+            pieces.bError = true;
+            pieces.sError = e.what();
+        }
+        FUZZ_CHECK(pieces.bError == ref.bError && pieces.sError == ref.sError);
+        FUZZ_CHECK(pieces.iNouns == ref.iNouns && pieces.iNonRegular == ref.iNonRegular);
+        FUZZ_CHECK(pieces.aNouns.size() == ref.aNouns.size());
+        for (std::size_t i = 0; i < pieces.aNouns.size(); ++i)
+            FUZZ_CHECK(pieces.aNouns[i].Singular == ref.aNouns[i].Singular &&
+                       pieces.aNouns[i].Kind == ref.aNouns[i].Kind);
+    }
+
     // A line on its own, through the public line parser, agrees as well.
     TNoun noun{"untouched", 'x'};
     TNouns aOne;

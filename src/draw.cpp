@@ -5,6 +5,7 @@
 
 void TNounDraw::Start(const TNouns& aNouns, bool bExcludeReg) {
     aPool.clear(); // keeps its room: a new exercise allocates nothing
+    aPool.reserve(aNouns.size());
     for (std::size_t i = 0; i < aNouns.size(); ++i)
         if (!bExcludeReg || aNouns[i].Kind != '-')
             aPool.push_back(std::int32_t(i));

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -62,34 +63,6 @@ private:
     int iFd;
 };
 
-// The lines that lack a kind code: the first few, which the message names, and
-// how many there are in all.
-struct TShortLines {
-    static constexpr std::size_t iShown = 5;
-    std::array<std::int32_t, iShown> aFirst{};
-    std::size_t iCount = 0;
-
-    void Add(std::int32_t iLine) {
-        if (iCount < iShown)
-            aFirst[iCount] = iLine;
-        ++iCount;
-    }
-};
-
-std::string ShortLinesMessage(const std::string& sFileName, const TShortLines& lines) {
-    std::string s = sFileName + (lines.iCount == 1 ? " : ligne " : " : lignes ");
-    for (std::size_t i = 0; i < lines.iCount && i < TShortLines::iShown; ++i) {
-        if (i > 0)
-            s += ", ";
-        s += std::to_string(lines.aFirst[i]);
-    }
-    if (lines.iCount > TShortLines::iShown) {
-        const std::size_t iMore = lines.iCount - TShortLines::iShown;
-        s += " et " + std::to_string(iMore) + (iMore == 1 ? " autre" : " autres");
-    }
-    return s + " : moins de 31 caractères, pas de code de règle";
-}
-
 // ---- Line ends ---------------------------------------------------------------
 
 // Offset of the first LF, CR or Ctrl-Z of s at i or after it; the size of s
@@ -116,25 +89,39 @@ std::string ShortLinesMessage(const std::string& sFileName, const TShortLines& l
 }
 
 // Calls onLine(iLine, iStart, iEnd) for every line of sData that is neither
-// empty nor a comment: its 1-based number and its bytes [iStart, iEnd), the
-// line end excluded. LF, CR and CR LF end a line; the first Ctrl-Z ends the data.
-template <typename TOnLine> void ForEachNounLine(std::string_view sData, TOnLine&& onLine) {
+// empty nor a comment: its 1-based number (iLine counts on from the lines
+// before) and its bytes [iStart, iEnd), the line end excluded. LF, CR and CR LF
+// end a line; the first Ctrl-Z ends the data and sets bEnded. Unless bLast says
+// that sData runs to the end of the data, a line whose end is not known yet (no
+// line end after it, or a CR that an LF may follow) is left for the next piece.
+// Returns the number of bytes taken.
+template <typename TOnLine>
+std::size_t ForEachNounLine(std::string_view sData, bool bLast, std::int32_t& iLine, bool& bEnded,
+                            TOnLine&& onLine) {
     const std::size_t iSize = sData.size();
-    std::int32_t iLine = 0;
     std::size_t i = 0;
     while (i < iSize) {
         const std::size_t iEnd = LineEndFrom(sData, i);
-        if (iEnd == i && sData[i] == '\x1A')
-            break;
+        if (!bLast && (iEnd == iSize || (iEnd + 1 == iSize && sData[iEnd] == '\r')))
+            return i;
+        if (iEnd == i && sData[i] == '\x1A') {
+            bEnded = true;
+            return iSize;
+        }
         ++iLine;
         if (iEnd > i && sData[i] != '#')
             onLine(iLine, i, iEnd);
-        if (iEnd == iSize || sData[iEnd] == '\x1A')
-            break;
+        if (iEnd == iSize)
+            return iSize;
+        if (sData[iEnd] == '\x1A') {
+            bEnded = true;
+            return iSize;
+        }
         i = iEnd + 1;
         if (sData[iEnd] == '\r' && i < iSize && sData[i] == '\n') // the LF of CR LF
             ++i;
     }
+    return i;
 }
 
 // ---- Noun fields -------------------------------------------------------------
@@ -368,13 +355,40 @@ void AdviseHugePages(void* pBuffer, std::size_t iBytes) {
 #endif
 }
 
+// Opens a file for reading. Opening a FIFO blocks until a writer comes, and a
+// device may never end: only regular files are read (a directory still gives
+// its read error).
+int OpenRegularFile(const std::string& sFileName) {
+    std::error_code ec;
+    const std::filesystem::file_type type = std::filesystem::status(sFileName, ec).type();
+    if (!ec && type != std::filesystem::file_type::regular &&
+        type != std::filesystem::file_type::directory)
+        throw ENounsError("Not a regular file");
+    errno = 0;
+    const int fd = ::open(sFileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw ENounsError(OpenErrorMessage(errno));
+    return fd;
+}
+
+// The size of an open file, or 0 when it is not known beforehand.
+std::size_t FileSize(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0)
+        return std::size_t(st.st_size);
+    return 0;
+}
+
 } // namespace
 
 void ScanNounLines(std::string_view sData,
                    const std::function<void(std::int32_t iLine, std::string_view sLine)>& onLine) {
-    ForEachNounLine(sData, [&](std::int32_t iLine, std::size_t iStart, std::size_t iEnd) {
-        onLine(iLine, sData.substr(iStart, iEnd - iStart));
-    });
+    std::int32_t iLine = 0;
+    bool bEnded = false;
+    ForEachNounLine(sData, true, iLine, bEnded,
+                    [&](std::int32_t iNumber, std::size_t iStart, std::size_t iEnd) {
+                        onLine(iNumber, sData.substr(iStart, iEnd - iStart));
+                    });
 }
 
 bool ParseNounLine(std::string_view sLine, TNoun& noun) {
@@ -387,55 +401,77 @@ bool ParseNounLine(std::string_view sLine, TNoun& noun) {
     return true;
 }
 
-void ParseNouns(std::string_view sData, const std::string& sFileName, TNouns& aNouns,
-                std::int32_t& iNouns, std::int32_t& iNonRegular) {
+TNounListParser::TNounListParser(TNouns& aNounsOut, std::int32_t& iNounsOut,
+                                 std::int32_t& iNonRegularOut, std::size_t iExpectedBytes)
+    : aNouns(aNounsOut), iNouns(iNounsOut), iNonRegular(iNonRegularOut) {
     aNouns.clear();
     iNouns = 0;
     iNonRegular = 0;
     // A noun line takes at least 31 bytes and a line end (but the last), so
     // this is room for every noun: the list never grows by copying itself.
-    aNouns.reserve((sData.size() + 1) / (iNounFieldChars + 2));
+    aNouns.reserve((iExpectedBytes + 1) / (iNounFieldChars + 2));
     AdviseHugePages(aNouns.data(), aNouns.capacity() * sizeof(TNoun));
-    TShortLines shortLines;
+}
+
+std::size_t TNounListParser::Feed(std::string_view sData, bool bLast) {
+    if (bEnded)
+        return sData.size();
     const auto* pData = reinterpret_cast<const unsigned char*>(sData.data());
-    ForEachNounLine(sData, [&](std::int32_t iLine, std::size_t iStart, std::size_t iEnd) {
-        TNounCut cut;
-        if (!CutNounLine(pData + iStart, iEnd - iStart, sData.size() - iStart, cut)) {
-            shortLines.Add(iLine);
-            return;
-        }
-        aNouns.push_back(
-            TNoun{std::string(sData.data() + iStart + cut.iFirst, cut.iSize), cut.cKind});
-        ++iNouns;
-        if (cut.cKind != '-')
-            ++iNonRegular;
-    });
-    if (shortLines.iCount > 0)
-        throw ENounsError(ShortLinesMessage(sFileName, shortLines));
+    return ForEachNounLine(
+        sData, bLast, iLine, bEnded,
+        [&](std::int32_t iNumber, std::size_t iStart, std::size_t iEnd) {
+            TNounCut cut;
+            if (!CutNounLine(pData + iStart, iEnd - iStart, sData.size() - iStart, cut)) {
+                if (aShortLines.size() < iShownShortLines)
+                    aShortLines.push_back(iNumber);
+                ++iShortLines;
+                return;
+            }
+            aNouns.push_back(
+                TNoun{std::string(sData.data() + iStart + cut.iFirst, cut.iSize), cut.cKind});
+            ++iNouns;
+            if (cut.cKind != '-')
+                ++iNonRegular;
+        });
+}
+
+void TNounListParser::Finish(const std::string& sFileName) const {
+    if (iShortLines == 0)
+        return;
+    std::string s = sFileName + (iShortLines == 1 ? " : ligne " : " : lignes ");
+    for (std::size_t i = 0; i < aShortLines.size(); ++i) {
+        if (i > 0)
+            s += ", ";
+        s += std::to_string(aShortLines[i]);
+    }
+    if (iShortLines > iShownShortLines) {
+        const std::size_t iMore = iShortLines - iShownShortLines;
+        s += " et " + std::to_string(iMore) + (iMore == 1 ? " autre" : " autres");
+    }
+    throw ENounsError(s + " : moins de 31 caractères, pas de code de règle");
+}
+
+void ParseNouns(std::string_view sData, const std::string& sFileName, TNouns& aNouns,
+                std::int32_t& iNouns, std::int32_t& iNonRegular) {
+    TNounListParser parser(aNouns, iNouns, iNonRegular, sData.size());
+    parser.Feed(sData, true);
+    parser.Finish(sFileName);
 }
 
 void ReadFileBytes(const std::string& sFileName, std::string& sData, std::size_t iMaxBytes) {
     sData.clear();
-    // Opening a FIFO blocks until a writer comes, and a device may never end:
-    // only regular files are read (a directory still gives its read error).
-    std::error_code ec;
-    const std::filesystem::file_type type = std::filesystem::status(sFileName, ec).type();
-    if (!ec && type != std::filesystem::file_type::regular &&
-        type != std::filesystem::file_type::directory)
-        throw ENounsError("Not a regular file");
-    errno = 0;
-    const TFileDescriptor file(::open(sFileName.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0)
-        throw ENounsError(OpenErrorMessage(errno));
+    const TFileDescriptor file(OpenRegularFile(sFileName));
     // One buffer of the file's size and one byte more, which shows whether the
     // file ended there: the bytes are read in place and never copied. Only a
     // file that grows, or whose size is not known beforehand, makes it grow.
-    struct stat st {};
-    std::size_t iExpected = 0;
-    if (::fstat(file.get(), &st) == 0 && st.st_size > 0)
-        iExpected = std::size_t(st.st_size);
+    const std::size_t iExpected = FileSize(file.get());
     constexpr std::size_t iStep = 65536;
-    sData.resize(std::min(iExpected > 0 ? iExpected : iStep, iMaxBytes) + 1);
+    // One byte past the limit shows that the file is too large.
+    const std::size_t iLimit = iMaxBytes < SIZE_MAX ? iMaxBytes + 1 : iMaxBytes;
+    const std::size_t iFirstSize = std::min(iExpected > 0 ? iExpected : iStep, iMaxBytes) + 1;
+    sData.reserve(iFirstSize);
+    AdviseHugePages(sData.data(), sData.capacity());
+    sData.resize(iFirstSize);
     std::size_t iLength = 0;
     for (;;) {
         if (iLength == sData.size()) {
@@ -443,7 +479,7 @@ void ReadFileBytes(const std::string& sFileName, std::string& sData, std::size_t
                 sData.resize(iMaxBytes);
                 throw ENounsError("File too large");
             }
-            sData.resize(std::min(std::max(2 * iLength, iStep), iMaxBytes + 1));
+            sData.resize(std::min(std::max(2 * iLength, iStep), iLimit));
         }
         const ssize_t iRead = ::read(file.get(), sData.data() + iLength, sData.size() - iLength);
         if (iRead < 0) {
@@ -473,19 +509,56 @@ void ReadNounsFile(const std::string& sFileName, TNouns& aNouns, std::int32_t& i
     aNouns.clear();
     iNouns = 0;
     iNonRegular = 0;
-    std::string sData;
+    const TFileDescriptor file(OpenRegularFile(sFileName));
+    TNounListParser parser(aNouns, iNouns, iNonRegular, std::min(FileSize(file.get()), iMaxBytes));
+    // The file goes through one buffer of a megabyte, parsed as it comes: its
+    // bytes are never held whole, and the buffer stays in the cache. Only a
+    // line longer than the buffer makes it grow.
+    std::size_t iCapacity = std::size_t{1} << 20;
+    std::unique_ptr<char[]> pBuffer(new char[iCapacity]);
+    std::size_t iHeld = 0;  // bytes of unfinished lines at the buffer's start
+    std::size_t iTotal = 0; // bytes read from the file
     try {
-        ReadFileBytes(sFileName, sData, iMaxBytes);
+        for (;;) {
+            if (iHeld == iCapacity) {
+                std::unique_ptr<char[]> pLarger(new char[2 * iCapacity]);
+                std::memcpy(pLarger.get(), pBuffer.get(), iHeld);
+                pBuffer = std::move(pLarger);
+                iCapacity *= 2;
+            }
+            // One byte past the limit shows that the file is too large.
+            const std::size_t iRoom = iCapacity - iHeld;
+            const std::size_t iLeft = iMaxBytes - iTotal;
+            const std::size_t iWanted = iLeft < iRoom ? iLeft + 1 : iRoom;
+            const ssize_t iRead = ::read(file.get(), pBuffer.get() + iHeld, iWanted);
+            if (iRead < 0) {
+                if (errno == EINTR)
+                    continue;
+                throw ENounsError(ReadErrorMessage(errno));
+            }
+            if (iRead == 0) {
+                parser.Feed(std::string_view(pBuffer.get(), iHeld), true);
+                break;
+            }
+            iHeld += std::size_t(iRead);
+            iTotal += std::size_t(iRead);
+            if (iTotal > iMaxBytes) {
+                iHeld -= iTotal - iMaxBytes;
+                throw ENounsError("File too large");
+            }
+            // A Ctrl-Z ends the list, but the file is still read to its end, so
+            // that it fails as it would on any other byte.
+            const std::size_t iTaken = parser.Feed(std::string_view(pBuffer.get(), iHeld), false);
+            std::memmove(pBuffer.get(), pBuffer.get() + iTaken, iHeld - iTaken);
+            iHeld -= iTaken;
+        }
     } catch (const ENounsError&) {
         // Keep the lines that were read whole before the failure; the read error
         // is the one to report, whatever else those lines hold.
-        const std::size_t iLastEnd = sData.find_last_of("\r\n");
-        sData.resize(iLastEnd == std::string::npos ? 0 : iLastEnd + 1);
-        try {
-            ParseNouns(sData, sFileName, aNouns, iNouns, iNonRegular);
-        } catch (const ENounsError&) {
-        }
+        const std::string_view sHeld(pBuffer.get(), iHeld);
+        const std::size_t iLastEnd = sHeld.find_last_of("\r\n");
+        parser.Feed(sHeld.substr(0, iLastEnd == std::string_view::npos ? 0 : iLastEnd + 1), true);
         throw;
     }
-    ParseNouns(sData, sFileName, aNouns, iNouns, iNonRegular);
+    parser.Finish(sFileName);
 }

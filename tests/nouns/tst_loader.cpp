@@ -48,6 +48,7 @@ private slots:
     void failureKeepsWholeLinesRead_data();
     void failureKeepsWholeLinesRead();
     void outputsAreReplaced();
+    void piecesGiveTheSameList();
     void fileOfUnknownSize();
     void fileAtTheLimit();
 };
@@ -310,6 +311,48 @@ void TestLoader::outputsAreReplaced() {
     QVERIFY(aNouns.empty());
     QCOMPARE(iNouns, 0);
     QCOMPARE(iNonRegular, 0);
+}
+
+// Fed in two pieces cut at every byte, or one byte at a time, the parser gives
+// the list and the error of the whole: a CR LF, a Ctrl-Z or a multi-byte
+// character cut in two changes nothing.
+void TestLoader::piecesGiveTheSameList() {
+    const std::string sData = "# liste\r\n" + sCheval + "\r\n\r" + NounLine("\xC3\xA9mail", 'L') +
+                              "\rchat\n" + sCiel + "\n" + sMaison + "\x1A" + sCheval;
+    const TLoad whole = Parse(sData);
+    QCOMPARE(whole.sError,
+             "plurinoms.txt : ligne 5 : moins de 31 caractères, pas de code de règle");
+    QCOMPARE(whole.aNouns.size(), std::size_t(4));
+    const auto FedInPieces = [&](const std::vector<std::size_t>& aCuts) {
+        TLoad load;
+        TNounListParser parser(load.aNouns, load.iNouns, load.iNonRegular);
+        std::string sHeld;
+        std::size_t iFrom = 0;
+        for (std::size_t iCut : aCuts) {
+            sHeld += sData.substr(iFrom, iCut - iFrom);
+            iFrom = iCut;
+            sHeld.erase(0, parser.Feed(sHeld, false));
+        }
+        sHeld += sData.substr(iFrom);
+        parser.Feed(sHeld, true);
+        try {
+            parser.Finish("plurinoms.txt");
+        } catch (const ENounsError& e) {
+            load.sError = QString::fromUtf8(e.what());
+        }
+        return load;
+    };
+    std::vector<std::size_t> aEveryByte;
+    for (std::size_t iCut = 0; iCut <= sData.size(); ++iCut) {
+        const TLoad load = FedInPieces({iCut});
+        QCOMPARE(load.sError, whole.sError);
+        QCOMPARE(Describe(load.aNouns), Describe(whole.aNouns));
+        VerifyCounts(load);
+        aEveryByte.push_back(iCut);
+    }
+    const TLoad load = FedInPieces(aEveryByte);
+    QCOMPARE(load.sError, whole.sError);
+    QCOMPARE(Describe(load.aNouns), Describe(whole.aNouns));
 }
 
 // A regular file whose size reads as 0 beforehand is still read whole.

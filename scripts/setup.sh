@@ -8,9 +8,9 @@ RUN_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools fonts-dejavu-core)
 # variant of the French dictionary (hunspell-fr accepts any of three).
 TEST_PACKAGES=(xvfb xauth x11-utils hunspell hunspell-fr hunspell-fr-classical clang libclang-rt-14-dev valgrind xdotool)
 # What the benchmarks (scripts/bench, scripts/bench-startup) need beyond the run packages:
-# Google Benchmark, Xlib for the client that waits for the window, Xvfb, a
-# session bus, and the profilers used when a target is missed.
-BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb xauth dbus-daemon linux-perf valgrind)
+# Google Benchmark, Xlib for the client that waits for the window, Xvfb and
+# xdpyinfo, and the profilers used when a target is missed.
+BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb xauth x11-utils linux-perf valgrind)
 
 install_packages() {
     local missing=() pkg

@@ -341,8 +341,6 @@ bool CutTwoByteLine(const unsigned char* p, std::size_t iEnd, TNounCut& cut) {
 void AdviseHugePages(void* pBuffer, std::size_t iBytes) {
 #if defined(MADV_HUGEPAGE)
     constexpr std::size_t iHugePage = std::size_t{2} << 20;
-    if (iBytes < 2 * iHugePage)
-        return;
     const std::uintptr_t iBegin = (reinterpret_cast<std::uintptr_t>(pBuffer) + iHugePage - 1) &
                                   ~std::uintptr_t(iHugePage - 1);
     const std::uintptr_t iEnd =

@@ -377,6 +377,23 @@ std::size_t FileSize(int fd) {
     return 0;
 }
 
+// Maps the pages under a buffer that is about to be written, in one call
+// instead of one fault a page; where the system cannot, the faults come as
+// before.
+void PrefaultPages(void* pBuffer, std::size_t iBytes) {
+#if defined(MADV_POPULATE_WRITE)
+    constexpr std::uintptr_t iPage = 4096;
+    const std::uintptr_t iBegin = reinterpret_cast<std::uintptr_t>(pBuffer) & ~(iPage - 1);
+    const std::uintptr_t iEnd =
+        (reinterpret_cast<std::uintptr_t>(pBuffer) + iBytes + iPage - 1) & ~(iPage - 1);
+    if (iBytes > 0)
+        ::madvise(reinterpret_cast<void*>(iBegin), iEnd - iBegin, MADV_POPULATE_WRITE);
+#else
+    (void)pBuffer;
+    (void)iBytes;
+#endif
+}
+
 } // namespace
 
 void ScanNounLines(std::string_view sData,
@@ -425,12 +442,24 @@ std::size_t TNounListParser::Feed(std::string_view sData, bool bLast) {
                 ++iShortLines;
                 return;
             }
+            if (aNouns.size() == iPrefaultedNouns)
+                PrefaultAhead();
             aNouns.push_back(
                 TNoun{std::string(sData.data() + iStart + cut.iFirst, cut.iSize), cut.cKind});
             ++iNouns;
             if (cut.cKind != '-')
                 ++iNonRegular;
         });
+}
+
+void TNounListParser::PrefaultAhead() {
+    // Every fresh page of the list would cost a fault at its first write; one
+    // call maps the pages of the next two megabytes at once. Only the room
+    // ahead is mapped, so a reserve larger than the list costs nothing more.
+    constexpr std::size_t iAhead = (std::size_t{2} << 20) / sizeof(TNoun);
+    const std::size_t iUpTo = std::min(aNouns.capacity(), aNouns.size() + iAhead);
+    PrefaultPages(aNouns.data() + aNouns.size(), (iUpTo - aNouns.size()) * sizeof(TNoun));
+    iPrefaultedNouns = iUpTo;
 }
 
 void TNounListParser::Finish(const std::string& sFileName) const {
@@ -509,10 +538,10 @@ void ReadNounsFile(const std::string& sFileName, TNouns& aNouns, std::int32_t& i
     iNonRegular = 0;
     const TFileDescriptor file(OpenRegularFile(sFileName));
     TNounListParser parser(aNouns, iNouns, iNonRegular, std::min(FileSize(file.get()), iMaxBytes));
-    // The file goes through one buffer of a megabyte, parsed as it comes: its
+    // The file goes through one buffer of 256 KiB, parsed as it comes: its
     // bytes are never held whole, and the buffer stays in the cache. Only a
     // line longer than the buffer makes it grow.
-    std::size_t iCapacity = std::size_t{1} << 20;
+    std::size_t iCapacity = std::size_t{256} << 10;
     std::unique_ptr<char[]> pBuffer(new char[iCapacity]);
     std::size_t iHeld = 0;  // bytes of unfinished lines at the buffer's start
     std::size_t iTotal = 0; // bytes read from the file

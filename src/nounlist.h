@@ -66,6 +66,8 @@ public:
     void Finish(const std::string& sFileName) const;
 
 private:
+    void PrefaultAhead();
+
     static constexpr std::size_t iShownShortLines = 5;
     TNouns& aNouns;
     std::int32_t& iNouns;
@@ -74,6 +76,7 @@ private:
     bool bEnded = false;
     std::vector<std::int32_t> aShortLines; // the first ones, named in the error
     std::size_t iShortLines = 0;
+    std::size_t iPrefaultedNouns = 0; // the list's room mapped so far
 };
 
 // Loads plurinoms.txt from the current directory. The outputs are set empty and

@@ -10,7 +10,7 @@ namespace reference {
 namespace {
 
 void ScanLines(std::string_view sData,
-                   const std::function<void(std::int32_t iLine, std::string_view sLine)>& onLine) {
+               const std::function<void(std::int32_t iLine, std::string_view sLine)>& onLine) {
     const std::size_t iCtrlZ = sData.find('\x1A');
     if (iCtrlZ != std::string_view::npos)
         sData = sData.substr(0, iCtrlZ);

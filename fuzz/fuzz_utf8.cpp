@@ -101,6 +101,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t iSi
     else
         FUZZ_CHECK(sRight == UTF8Copy(s, iChars - iCut + 1, iCut));
     FUZZ_CHECK(s.ends_with(sRight));
+    // Right parts are found from the back: they agree with the characters
+    // counted from the front for every count up to a few past the length.
+    for (std::int32_t iCount = 1; iCount <= std::min(iChars + 1, 40); ++iCount) {
+        const std::string_view sBack = UTF8Right(s, iCount);
+        if (iCount > iChars)
+            FUZZ_CHECK(sBack.empty());
+        else
+            FUZZ_CHECK(sBack == UTF8Copy(s, iChars - iCount + 1, iCount));
+    }
 
     FUZZ_CHECK(UTF8Valid(s) == ReferenceValid(s));
     return 0;

@@ -25,6 +25,10 @@ TEST_PACKAGES=(xvfb x11-utils hunspell hunspell-fr hunspell-fr-classical valgrin
 FUZZ_PACKAGES=(cmake make clang)
 # What scripts/screenshot needs beyond the tests: GDK to photograph the screen.
 SCREENSHOT_PACKAGES=(python3-gi gir1.2-gtk-3.0)
+# What the benchmarks (scripts/bench, scripts/bench-startup) need beyond the run packages:
+# Google Benchmark, Xlib for the client that waits for the window, Xvfb and
+# xdpyinfo, and the profilers used when a target is missed.
+BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb x11-utils linux-perf valgrind)
 
 # What scripts/package needs beyond the build: dpkg-shlibdeps (dpkg-dev) and
 # file for the dependencies, dpkg-buildflags, and lintian.

@@ -28,6 +28,7 @@ void TfPlurinoms::mExerciseNewClick(QObject* /*Sender*/) {
     iQuestion = 0;
     iCorrect = 0;
     aNounsDone.assign(std::size_t(iNouns), false);
+    drawNouns.Start(aNouns, bExcludeReg);
     btQuestion->setText(QStringLiteral("Commencer"));
     // With nothing to draw there is no question to start.
     btQuestion->setEnabled(iQuestions > 0);
@@ -77,17 +78,11 @@ void TfPlurinoms::PutQuestion() {
 }
 
 std::int32_t TfPlurinoms::DrawNoun() {
-    // Independent draws until one hits a noun that may still be asked; the
-    // caller has made sure that one is left.
-    std::uniform_int_distribution<std::int32_t> distIndex(0, iNouns - 1);
-    for (;;) {
-        const std::int32_t i = distIndex(rndNouns);
-        if (aNounsDone[std::size_t(i)])
-            continue;
-        if (bExcludeReg && aNouns[std::size_t(i)].Kind == '-')
-            continue;
-        return i;
-    }
+    // Uniform over the drawable nouns not asked yet, as independent draws
+    // until an unasked one comes up would be, but in the same time at every
+    // question: the pool holds only the nouns left. The caller has made sure
+    // that one is left.
+    return drawNouns.Draw(rndNouns);
 }
 
 void TfPlurinoms::JudgeAnswer() {

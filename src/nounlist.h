@@ -47,6 +47,41 @@ bool ParseNounLine(std::string_view sLine, TNoun& noun);
 void ParseNouns(std::string_view sData, const std::string& sFileName, TNouns& aNouns,
                 std::int32_t& iNouns, std::int32_t& iNonRegular, TNounLines* pLines = nullptr);
 
+// Parses a noun list that comes in pieces, as a file is read: the same nouns,
+// counts and error as ParseNouns on the whole.
+class TNounListParser {
+public:
+    // Sets the outputs empty and zero; they fill as the lines come.
+    // iExpectedBytes, the size of the whole where it is known, lets the list be
+    // reserved once. pLines, when given, receives the line number of each noun.
+    TNounListParser(TNouns& aNouns, std::int32_t& iNouns, std::int32_t& iNonRegular,
+                    std::size_t iExpectedBytes = 0, TNounLines* pLines = nullptr);
+
+    // Parses the lines at the start of sData whose end is known and returns the
+    // number of bytes taken; the rest, an unfinished line, is to come again at
+    // the start of the next piece. With bLast, sData runs to the end of the
+    // data and is taken whole. Once a Ctrl-Z has ended the data, every byte is
+    // taken and none is parsed.
+    std::size_t Feed(std::string_view sData, bool bLast);
+
+    // Raises the ENounsError that names the lines without kind code, if any.
+    void Finish(const std::string& sFileName) const;
+
+private:
+    void PrefaultAhead();
+
+    static constexpr std::size_t iShownShortLines = 5;
+    TNouns& aNouns;
+    std::int32_t& iNouns;
+    std::int32_t& iNonRegular;
+    TNounLines* pLines;
+    std::int32_t iLine = 0;
+    bool bEnded = false;
+    TNounLines aShortLines; // the first ones, named in the error
+    std::size_t iShortLines = 0;
+    std::size_t iPrefaultedNouns = 0; // the list's room mapped so far
+};
+
 // Loads plurinoms.txt from the current directory. The outputs are set empty and
 // zero first; on an ENounsError they hold the nouns read before the failure,
 // with counts that agree. A missing file gives "File not found". pLines, when

@@ -2,9 +2,10 @@
 // the noun list and of the running exercise, all held in its own fields.
 #pragma once
 
-#include "widgetcolor.h"
+#include "draw.h"
 #include "nouns.h"
 #include "ui_plurinoms.h"
+#include "widgetcolor.h"
 
 #include <QMainWindow>
 #include <QPalette>
@@ -73,6 +74,7 @@ private:
     void SetQuestionCaption(const QString& sCaption);
 
     std::mt19937 rndNouns;
+    TNounDraw drawNouns; // the drawable nouns not asked yet in this exercise
     QPalette palEvalNormal;
     QPalette palSuccessNormal;
 };

@@ -36,6 +36,36 @@ bool IsTrimmed(std::string_view sChar) {
            aTrimmedSequences.end();
 }
 
+// The length that lead byte c asks for: 2 to 4, or 1 for a byte that leads nothing.
+std::size_t SequenceLength(unsigned char c) {
+    if (c >= 0xC0 && c <= 0xDF)
+        return 2;
+    if (c >= 0xE0 && c <= 0xEF)
+        return 3;
+    if (c >= 0xF0 && c <= 0xF7)
+        return 4;
+    return 1;
+}
+
+// Start of the character that ends at iEnd, where a character ends (iEnd > 0).
+// Characters are decided from the front, yet a look back of three bytes tells
+// them: a byte that is not a continuation byte always starts a character (only
+// continuation bytes are ever taken into a sequence), and a continuation byte
+// belongs to the nearest lead byte before it when that lead's sequence ends
+// exactly here; a longer one would run past iEnd, which starts a character.
+// Otherwise the continuation byte stands alone.
+std::size_t CharStartBefore(std::string_view s, std::size_t iEnd) {
+    const std::size_t iLast = iEnd - 1;
+    if (!IsContinuation(static_cast<unsigned char>(s[iLast])))
+        return iLast;
+    for (std::size_t k = 1; k <= 3 && k <= iLast; ++k) {
+        const auto c = static_cast<unsigned char>(s[iLast - k]);
+        if (!IsContinuation(c))
+            return SequenceLength(c) == k + 1 ? iLast - k : iLast;
+    }
+    return iLast;
+}
+
 } // namespace
 
 std::size_t UTF8CharBytes(std::string_view s, std::size_t iByte) {
@@ -79,14 +109,15 @@ std::string_view UTF8Copy(std::string_view s, std::int32_t iStart, std::int32_t 
 std::string_view UTF8Right(std::string_view s, std::int32_t iCount) {
     if (iCount <= 0)
         return {};
-    // Characters are only known from the front, so count them first.
-    const std::int32_t iLength = UTF8Length(s);
-    if (iLength < iCount)
-        return {};
-    std::size_t i = 0;
-    for (std::int32_t iChar = 0; iChar < iLength - iCount; ++iChar)
-        i += UTF8CharBytes(s, i);
-    return s.substr(i);
+    // From the back, one character at a time: the ending of a long noun costs
+    // no more than that of a short one.
+    std::size_t iStart = s.size();
+    for (std::int32_t k = 0; k < iCount; ++k) {
+        if (iStart == 0)
+            return {}; // fewer characters than iCount
+        iStart = CharStartBefore(s, iStart);
+    }
+    return s.substr(iStart);
 }
 
 std::string_view UTF8Trim(std::string_view s) {

@@ -53,6 +53,9 @@ private slots:
     void lineNumbers_data();
     void lineNumbers();
     void lineNumbersOfPartialRead();
+    void piecesGiveTheSameList();
+    void fileOfUnknownSize();
+    void fileAtTheLimit();
 };
 
 // Which lines become nouns.
@@ -80,6 +83,14 @@ void tst_loader::lines_data() {
         << B(NounLine(" #chat", '-') + "\n" + "#" + sCheval) << QStringList{"%23chat|2d"};
     QTest::newRow("CR LF counts as one line end, LF CR as two")
         << B(sCheval + "\n\r" + sMaison + "\r\n") << QStringList{"cheval|4c", "maison|2d"};
+    QTest::newRow("last line of exactly 31 bytes, no line end")
+        << B(sCheval + "\n" + sMaison) << QStringList{"cheval|4c", "maison|2d"};
+    QTest::newRow("CR, then Ctrl-Z") << B(sCheval + "\r\x1A" + sMaison) << QStringList{"cheval|4c"};
+    QTest::newRow("CR line ends only, free text after the codes")
+        << B(sCheval + "abc\r" + sMaison + std::string(1000, 'x') + "\r" + sCiel)
+        << QStringList{"cheval|4c", "maison|2d", "ciel%20%28paradis%29|69"};
+    QTest::newRow("Ctrl-Z in the free text")
+        << B(sCheval + "ab\x1A\n" + sMaison) << QStringList{"cheval|4c"};
     QTest::newRow("duplicates and unknown codes load unchanged")
         << B(sCheval + "\n" + sCheval + "\n" + NounLine("chat", 'x'))
         << QStringList{"cheval|4c", "cheval|4c", "chat|78"};
@@ -123,6 +134,24 @@ void tst_loader::fields_data() {
     QTest::newRow("Latin-1 bytes count one each")
         << B("\xE9mail" + std::string(25, ' ') + "L") << B("\xE9mail") << 'L';
     QTest::newRow("line of spaces") << B(std::string(40, ' ')) << B("") << ' ';
+    QTest::newRow("30th character multi-byte")
+        << B(std::string(29, 'a') + "\xC3\xA9L") << B(std::string(29, 'a') + "\xC3\xA9") << 'L';
+    QTest::newRow("code after a multi-byte character 31")
+        << B(NounLine("chat", '\xE2') + "\x82\xAC-") << B("chat") << '\xE2';
+    QTest::newRow("trimmed characters at both edges of the field")
+        << B("\xC2\xA0"
+             "bal" +
+             std::string(25, ' ') + "\xE2\x80\xA6L")
+        << B("bal") << 'L';
+    QTest::newRow("narrow no-break space at character 30 stays")
+        << B("bal" + std::string(26, ' ') + "\xE2\x80\xAFL")
+        << B("bal" + std::string(26, ' ') + "\xE2\x80\xAF") << 'L';
+    QTest::newRow("trimmed character as character 31")
+        << B(NounLine("bal", '\xC2') + "\xA0") << B("bal") << '\xC2';
+    QTest::newRow("DEL and control bytes trimmed, 31 ASCII bytes")
+        << B("\x7F\x01" + std::string("chou") + std::string(23, ' ') + "\x7FL") << B("chou") << 'L';
+    QTest::newRow("broken sequence at character 30 counts one byte")
+        << B(std::string(29, 'a') + "\xE2\x82L") << B(std::string(29, 'a') + "\xE2") << '\x82';
     QTest::newRow("NUL in the field") << B(std::string("a\0b", 3) + std::string(27, ' ') + "-")
                                       << B(std::string("a\0b", 3)) << '-';
 }
@@ -391,6 +420,71 @@ void tst_loader::lineNumbersOfPartialRead() {
         ENounsError, ReadNounsFile("list.txt", aNouns, iNouns, iNonRegular, iMaxBytes, &aLines));
     QCOMPARE(Describe(aNouns), (QStringList{"cheval|4c", "maison|2d"}));
     QCOMPARE(aLines, (TNounLines{2, 3}));
+}
+
+
+// Fed in two pieces cut at every byte, or one byte at a time, the parser gives
+// the list and the error of the whole: a CR LF, a Ctrl-Z or a multi-byte
+// character cut in two changes nothing.
+void tst_loader::piecesGiveTheSameList() {
+    const std::string sData = "# liste\r\n" + sCheval + "\r\n\r" + NounLine("\xC3\xA9mail", 'L') +
+                              "\rchat\n" + sCiel + "\n" + sMaison + "\x1A" + sCheval;
+    const TLoad whole = Parse(sData);
+    QCOMPARE(whole.sError,
+             "plurinoms.txt : ligne 5 : moins de 31 caractères, pas de code de règle");
+    QCOMPARE(whole.aNouns.size(), std::size_t(4));
+    const auto FedInPieces = [&](const std::vector<std::size_t>& aCuts) {
+        TLoad load;
+        TNounListParser parser(load.aNouns, load.iNouns, load.iNonRegular);
+        std::string sHeld;
+        std::size_t iFrom = 0;
+        for (std::size_t iCut : aCuts) {
+            sHeld += sData.substr(iFrom, iCut - iFrom);
+            iFrom = iCut;
+            sHeld.erase(0, parser.Feed(sHeld, false));
+        }
+        sHeld += sData.substr(iFrom);
+        parser.Feed(sHeld, true);
+        try {
+            parser.Finish("plurinoms.txt");
+        } catch (const ENounsError& e) {
+            load.sError = QString::fromUtf8(e.what());
+        }
+        return load;
+    };
+    std::vector<std::size_t> aEveryByte;
+    for (std::size_t iCut = 0; iCut <= sData.size(); ++iCut) {
+        const TLoad load = FedInPieces({iCut});
+        QCOMPARE(load.sError, whole.sError);
+        QCOMPARE(Describe(load.aNouns), Describe(whole.aNouns));
+        VerifyCounts(load);
+        aEveryByte.push_back(iCut);
+    }
+    const TLoad load = FedInPieces(aEveryByte);
+    QCOMPARE(load.sError, whole.sError);
+    QCOMPARE(Describe(load.aNouns), Describe(whole.aNouns));
+}
+
+// A regular file whose size reads as 0 beforehand is still read whole.
+void tst_loader::fileOfUnknownSize() {
+    if (!QFile::exists("/proc/self/status"))
+        QSKIP("no /proc on this system");
+    std::string sData;
+    ReadFileBytes("/proc/self/status", sData);
+    QVERIFY(sData.starts_with("Name:"));
+    QVERIFY(sData.ends_with("\n"));
+}
+
+// A file of exactly the limit is read; one byte less is refused, keeping that many.
+void tst_loader::fileAtTheLimit() {
+    TTempCwd cwd;
+    const std::string sList = sCheval + "\n" + sMaison + "\n";
+    cwd.write("list.txt", sList);
+    std::string sData;
+    ReadFileBytes("list.txt", sData, sList.size());
+    QCOMPARE(Bytes(sData), Bytes(sList));
+    QVERIFY_THROWS_EXCEPTION(ENounsError, ReadFileBytes("list.txt", sData, sList.size() - 1));
+    QCOMPARE(Bytes(sData), Bytes(sList.substr(0, sList.size() - 1)));
 }
 
 QTEST_GUILESS_MAIN(tst_loader)

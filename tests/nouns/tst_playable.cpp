@@ -19,7 +19,7 @@ QStringList Singulars(const TNouns& aNouns) {
 
 } // namespace
 
-class TestPlayable : public QObject {
+class tst_playable : public QObject {
     Q_OBJECT
 
 private slots:
@@ -109,5 +109,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlayable)
+QTEST_GUILESS_MAIN(tst_playable)
 #include "tst_playable.moc"

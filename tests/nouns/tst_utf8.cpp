@@ -84,6 +84,29 @@ void tst_utf8::right_data() {
     QTest::newRow("whole") << QByteArray("ail") << 3 << QByteArray("ail");
     QTest::newRow("too short") << QByteArray("u") << 2 << QByteArray("");
     QTest::newRow("empty") << QByteArray("") << 1 << QByteArray("");
+    // Counted from the back, the characters are still those of the front.
+    QTest::newRow("lone continuation at the end") << QByteArray("a\x80") << 1 << QByteArray("\x80");
+    QTest::newRow("continuation after a whole sequence")
+        << QByteArray("\xC3\xA9\x80") << 1 << QByteArray("\x80");
+    QTest::newRow("whole sequence before a lone continuation")
+        << QByteArray("\xC3\xA9\x80") << 2 << QByteArray("\xC3\xA9\x80");
+    QTest::newRow("cut sequence: lead and continuation alone")
+        << QByteArray("\xE2\x82") << 1 << QByteArray("\x82");
+    QTest::newRow("cut sequence, both") << QByteArray("\xE2\x82") << 2 << QByteArray("\xE2\x82");
+    QTest::newRow("four bytes") << QByteArray("a\xF0\x9F\x98\x80") << 1
+                                << QByteArray("\xF0\x9F\x98\x80");
+    QTest::newRow("five continuations")
+        << QByteArray("\x80\x80\x80\x80\x80") << 2 << QByteArray("\x80\x80");
+    QTest::newRow("F8 leads nothing") << QByteArray("\xF8\x80") << 1 << QByteArray("\x80");
+    QTest::newRow("sequence cut by an ASCII letter") << QByteArray("\xF0\x80\x80"
+                                                                   "a")
+                                                     << 2
+                                                     << QByteArray("\x80"
+                                                                   "a");
+    QTest::newRow("one character of two bytes, two asked")
+        << QByteArray("\xC3\xA9") << 2 << QByteArray("");
+    QTest::newRow("lead taken whole, four back")
+        << QByteArray("\xC3\xA9\xF0\x9F\x98\x80") << 2 << QByteArray("\xC3\xA9\xF0\x9F\x98\x80");
 }
 
 void tst_utf8::right() {

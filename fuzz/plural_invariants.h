@@ -18,6 +18,7 @@ inline void CheckPluralInvariants(const TNoun& noun) {
         FUZZ_CHECK(sPlural.empty() && sPlural2.empty());
     if (!sPlural.empty())
         FUZZ_CHECK(!sPlural2.empty());
+    FUZZ_CHECK(HasPlural(noun) == !sPlural.empty());
     // Only "l", and "i" once its table has given a plural, add the noun with "s".
     if (noun.Kind == 'l' || (noun.Kind == 'i' && !sPlural.empty()))
         FUZZ_CHECK(sPlural2 == sBare + "s");

@@ -31,24 +31,26 @@ TNoPlural WhyNoPlural(const TNoun& noun) {
 std::string LeaveOutNounsWithoutPlural(const std::string& sFileName, TNouns& aNouns,
                                        TNounLines& aLines, std::int32_t& iNouns,
                                        std::int32_t& iNonRegular) {
+    // A list without its line numbers still gets filtered; its lines show as 0.
+    aLines.resize(aNouns.size(), 0);
+    // In place, keeping the order: a long list is neither copied nor grown.
     std::array<TNounLines, aReasons.size()> aLeftOut;
-    TNouns aKept;
-    TNounLines aKeptLines;
-    std::string sPlural;
-    std::string sPlural2;
+    std::size_t iKept = 0;
     for (std::size_t i = 0; i < aNouns.size(); ++i) {
-        // A list without its line numbers still gets filtered; its lines show as 0.
-        const std::int32_t iLine = i < aLines.size() ? aLines[i] : 0;
-        GetPlural(aNouns[i], sPlural, sPlural2);
-        if (sPlural.empty()) {
-            aLeftOut[std::size_t(WhyNoPlural(aNouns[i]))].push_back(iLine);
+        if (!HasPlural(aNouns[i])) {
+            aLeftOut[std::size_t(WhyNoPlural(aNouns[i]))].push_back(aLines[i]);
             continue;
         }
-        aKept.push_back(std::move(aNouns[i]));
-        aKeptLines.push_back(iLine);
+        if (iKept != i) {
+            aNouns[iKept] = std::move(aNouns[i]);
+            aLines[iKept] = aLines[i];
+        }
+        ++iKept;
     }
-    aNouns = std::move(aKept);
-    aLines = std::move(aKeptLines);
+    if (iKept == aNouns.size())
+        return {};
+    aNouns.erase(aNouns.begin() + std::ptrdiff_t(iKept), aNouns.end());
+    aLines.resize(iKept);
     iNouns = std::int32_t(aNouns.size());
     iNonRegular = 0;
     for (const TNoun& noun : aNouns)

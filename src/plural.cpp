@@ -81,6 +81,18 @@ std::string EndingPlural(std::string_view sSingular, std::string_view sBare) {
     return {};
 }
 
+// Whether sBare ends with one of the endings that EndingPlural knows.
+bool HasEnding(std::string_view sBare) {
+    const std::string_view sEnd2 = UTF8Right(sBare, 2);
+    return sEnd2 == "au" || sEnd2 == "eu" || sEnd2 == "ou" || sEnd2 == "al" ||
+           UTF8Right(sBare, 3) == "ail";
+}
+
+bool InIrregularTable(std::string_view sSingular) {
+    return std::any_of(IrregularPlurals.begin(), IrregularPlurals.end(),
+                       [sSingular](const TPluralPair& pair) { return pair.Singular == sSingular; });
+}
+
 std::string IrregularPlural(std::string_view sSingular) {
     for (const TPluralPair& pair : IrregularPlurals)
         if (pair.Singular == sSingular)
@@ -139,4 +151,26 @@ void GetPlural(const TNoun& noun, std::string& sPlural, std::string& sPlural2) {
     }
     if (sPlural2.empty())
         sPlural2 = sPlural;
+}
+
+bool HasPlural(const TNoun& noun) {
+    const std::string_view sBare = BareWord(noun.Singular);
+    switch (noun.Kind) {
+    case '-':
+        return true;
+    case 'N':
+        return !sBare.empty(); // every proper noun of the table has a bare word
+    case 'I':
+    case 'i':
+        return InIrregularTable(noun.Singular);
+    case 'R': {
+        const std::string_view sLast = UTF8Right(sBare, 1);
+        return sLast == "s" || sLast == "x" || sLast == "z" || UTF8Right(sBare, 3) == "eau";
+    }
+    case 'L':
+    case 'l':
+        return HasEnding(sBare);
+    default:
+        return false;
+    }
 }

@@ -18,3 +18,7 @@ bool KindHasRule(char cKind);
 // plural is empty when the rule of its kind code yields none; the second plural
 // equals the plural unless the kind code accepts the noun with "s" as well.
 void GetPlural(const TNoun& noun, std::string& sPlural, std::string& sPlural2);
+
+// Whether GetPlural gives noun a plural, without forming it: a check cheap
+// enough for every noun of a long list at start.
+bool HasPlural(const TNoun& noun);

@@ -34,6 +34,8 @@ void tst_plural::getPlural_data() {
     // "N": unchanged, but for the proper nouns that take "s".
     row("Paris", 'N', "Paris");
     row("Bourbon", 'N', "Bourbon"); // the table entry carries the note
+    row("", 'N', ""); // an empty proper noun stays empty: no plural
+    row(" (note)", 'N', "");
     row("Amérique (nord et sud)", 'N', "Amériques");
     row("Bourbon (famille)", 'N', "Bourbons");
     row("César (famille)", 'N', "Césars");
@@ -168,6 +170,8 @@ void tst_plural::getPlural() {
     GetPlural(noun, sPlural, sPlural2);
     QCOMPARE(Bytes(sPlural), plural);
     QCOMPARE(Bytes(sPlural2), plural2);
+    // The check made at start for every noun of the list agrees with the rule.
+    QCOMPARE(HasPlural(noun), !plural.isEmpty());
 }
 
 void tst_plural::outputsAreReplaced() {

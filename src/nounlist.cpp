@@ -1,5 +1,7 @@
 #include "nounlist.h"
 
+#include "utf8.h"
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -134,29 +136,6 @@ struct TNounCut {
     char cKind = 0;
 };
 
-bool IsContinuation(unsigned char c) {
-    return c >= 0x80 && c <= 0xBF;
-}
-
-// Byte length of the character at p[i], a lead byte of 80 or above, when the
-// line's bytes end at iEnd; the same rule as UTF8CharBytes.
-std::size_t MultiByteLength(const unsigned char* p, std::size_t i, std::size_t iEnd) {
-    const unsigned char c = p[i];
-    std::size_t iLen = 1;
-    if (c >= 0xC0 && c <= 0xDF)
-        iLen = 2;
-    else if (c >= 0xE0 && c <= 0xEF)
-        iLen = 3;
-    else if (c >= 0xF0 && c <= 0xF7)
-        iLen = 4;
-    if (iLen == 1 || iEnd - i < iLen)
-        return 1;
-    for (std::size_t k = 1; k < iLen; ++k)
-        if (!IsContinuation(p[i + k]))
-            return 1;
-    return iLen;
-}
-
 // Whether the complete multi-byte sequence p[0..iLen) is one that the trim
 // removes: U+0080-U+00A0, U+2007, U+200E, U+200F, U+2026 and U+FEFF.
 bool IsTrimmedSequence(const unsigned char* p, std::size_t iLen) {
@@ -226,7 +205,7 @@ std::uint64_t KeptAsciiBytes(std::uint64_t w) {
         if (c < 0x80) {
             bTrimmed = c <= 0x20 || c == 0x7F;
         } else {
-            iLen = MultiByteLength(p, i, iEnd);
+            iLen = UTF8CharBytes(std::string_view(reinterpret_cast<const char*>(p), iEnd), i);
             bTrimmed = iLen > 1 && IsTrimmedSequence(p + i, iLen);
         }
         if (!bTrimmed) {
@@ -396,8 +375,8 @@ void PrefaultPages(void* pBuffer, std::size_t iBytes) {
 
 // The lines named in a report: the first ones (at most five are shown) and
 // how many there are in all.
-std::string LinesMessage(const std::string& sFileName, const TNounLines& aShown,
-                         std::size_t iTotal, std::string_view sReason) {
+std::string LinesMessage(const std::string& sFileName, const TNounLines& aShown, std::size_t iTotal,
+                         std::string_view sReason) {
     constexpr std::size_t iShown = 5;
     std::string s = sFileName + (iTotal == 1 ? " : ligne " : " : lignes ");
     for (std::size_t i = 0; i < aShown.size() && i < iShown; ++i) {

@@ -5,10 +5,6 @@
 
 namespace {
 
-bool IsContinuation(unsigned char c) {
-    return c >= 0x80 && c <= 0xBF;
-}
-
 // ---- Trim set -----------------------------------------------------------------
 
 // The multi-byte characters that the trim removes, in their shortest UTF-8 form.
@@ -36,17 +32,6 @@ bool IsTrimmed(std::string_view sChar) {
            aTrimmedSequences.end();
 }
 
-// The length that lead byte c asks for: 2 to 4, or 1 for a byte that leads nothing.
-std::size_t SequenceLength(unsigned char c) {
-    if (c >= 0xC0 && c <= 0xDF)
-        return 2;
-    if (c >= 0xE0 && c <= 0xEF)
-        return 3;
-    if (c >= 0xF0 && c <= 0xF7)
-        return 4;
-    return 1;
-}
-
 // Start of the character that ends at iEnd, where a character ends (iEnd > 0).
 // Characters are decided from the front, yet a look back of three bytes tells
 // them: a byte that is not a continuation byte always starts a character (only
@@ -56,34 +41,17 @@ std::size_t SequenceLength(unsigned char c) {
 // Otherwise the continuation byte stands alone.
 std::size_t CharStartBefore(std::string_view s, std::size_t iEnd) {
     const std::size_t iLast = iEnd - 1;
-    if (!IsContinuation(static_cast<unsigned char>(s[iLast])))
+    if (!UTF8IsContinuation(static_cast<unsigned char>(s[iLast])))
         return iLast;
     for (std::size_t k = 1; k <= 3 && k <= iLast; ++k) {
         const auto c = static_cast<unsigned char>(s[iLast - k]);
-        if (!IsContinuation(c))
-            return SequenceLength(c) == k + 1 ? iLast - k : iLast;
+        if (!UTF8IsContinuation(c))
+            return UTF8SequenceLength(c) == k + 1 ? iLast - k : iLast;
     }
     return iLast;
 }
 
 } // namespace
-
-std::size_t UTF8CharBytes(std::string_view s, std::size_t iByte) {
-    const auto c = static_cast<unsigned char>(s[iByte]);
-    std::size_t iLen = 1;
-    if (c >= 0xC0 && c <= 0xDF)
-        iLen = 2;
-    else if (c >= 0xE0 && c <= 0xEF)
-        iLen = 3;
-    else if (c >= 0xF0 && c <= 0xF7)
-        iLen = 4;
-    if (iLen == 1 || s.size() - iByte < iLen)
-        return 1;
-    for (std::size_t k = 1; k < iLen; ++k)
-        if (!IsContinuation(static_cast<unsigned char>(s[iByte + k])))
-            return 1;
-    return iLen;
-}
 
 std::int32_t UTF8Length(std::string_view s) {
     std::int32_t iCount = 0;

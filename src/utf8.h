@@ -8,8 +8,31 @@
 #include <cstdint>
 #include <string_view>
 
+// Whether c is a continuation byte (80 to BF).
+inline bool UTF8IsContinuation(unsigned char c) {
+    return c >= 0x80 && c <= 0xBF;
+}
+// The length that lead byte c asks for: 2 to 4, or 1 for a byte that leads nothing.
+inline std::size_t UTF8SequenceLength(unsigned char c) {
+    if (c >= 0xC0 && c <= 0xDF)
+        return 2;
+    if (c >= 0xE0 && c <= 0xEF)
+        return 3;
+    if (c >= 0xF0 && c <= 0xF7)
+        return 4;
+    return 1;
+}
 // Byte length (1 to 4) of the character that starts at byte offset iByte.
-std::size_t UTF8CharBytes(std::string_view s, std::size_t iByte);
+// Inline: the loader calls it for every character of a line that is not ASCII.
+inline std::size_t UTF8CharBytes(std::string_view s, std::size_t iByte) {
+    const std::size_t iLen = UTF8SequenceLength(static_cast<unsigned char>(s[iByte]));
+    if (iLen == 1 || s.size() - iByte < iLen)
+        return 1;
+    for (std::size_t k = 1; k < iLen; ++k)
+        if (!UTF8IsContinuation(static_cast<unsigned char>(s[iByte + k])))
+            return 1;
+    return iLen;
+}
 // Number of characters of s.
 std::int32_t UTF8Length(std::string_view s);
 // Up to iCount characters of s from character position iStart (1-based).

@@ -43,6 +43,14 @@ printf 'Aide grammaire\r\nDeuxième ligne\r\n' >"$work/run/help1.txt"
     --suppressions="$suppressions" --log-file="$work/memcheck.log" "$program") &
 pid=$!
 
+# The names of the visible windows, one line, to tell what the program showed instead.
+visible_window_names() {
+    local id
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        printf '"%s" ' "$(xdotool getwindowname "$id" 2>/dev/null)"
+    done
+}
+
 fail() {
     echo "FAIL: $*" >&2
     echo "---- memcheck log" >&2
@@ -66,9 +74,21 @@ focus "$box" || fail "the end-of-exercise box did not take the focus"
 xdotool key Return
 
 # The grammar help from the menu (Alt opens the menu bar), then Quitter.
-focus "$main" || fail "the main window did not take the focus"
-xdotool key alt Right Right Down Return
-wait_windows 'Grammaire français.e' 2 >/dev/null || fail "the help window did not show"
+# Under memcheck the program can be slow enough to take Alt before it has
+# given the focus back to its window after the box, and then the menu never
+# opens: the keys are sent again (at most three times), after Escape has
+# closed whatever they opened.
+help_shown=
+for _ in 1 2 3; do
+    focus "$main" || fail "the main window did not take the focus"
+    xdotool key alt Right Right Down Return
+    if x11_timeout=40 wait_windows 'Grammaire français.e' 2 >/dev/null; then
+        help_shown=1
+        break
+    fi
+    xdotool key Escape Escape Escape
+done
+[ -n "$help_shown" ] || fail "the help window did not show; windows shown: $(visible_window_names)"
 focus "$main" || fail "the main window did not take the focus"
 xdotool key alt Down Down Return
 

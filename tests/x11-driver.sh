@@ -2,6 +2,15 @@
 # xdotool. They watch the program whose process id is in $pid and wait up to
 # $x11_timeout seconds (default 20) for what they expect.
 
+# Fails, naming the first missing one, unless every command given is installed.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null ||
+            { echo "$(basename "$0"): $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
+    done
+}
+
 # Starts a private Xvfb, its log in file $1 and its screen $2 (default
 # 1280x1024x24), and returns once it answers, with DISPLAY exported and its process id in $xvfb_pid (stop_xvfb ends it).
 # - The server picks a free display number itself (-displayfd), so servers

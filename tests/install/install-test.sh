@@ -11,9 +11,7 @@ build=$1
 cmake=$2
 source "$(dirname "$0")/../x11-driver.sh"
 
-for tool in Xvfb xdotool gio desktop-file-validate appstreamcli man; do
-    command -v "$tool" >/dev/null || { echo "install: $tool is missing (see scripts/setup.sh)"; exit 1; }
-done
+require_tools Xvfb xdpyinfo xdotool gio desktop-file-validate appstreamcli man
 unset QT_QPA_PLATFORM # the real X display, not offscreen
 # No session bus: nothing that the test starts may outlive it.
 export DBUS_SESSION_BUS_ADDRESS=disabled:

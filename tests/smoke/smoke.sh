@@ -9,9 +9,7 @@ program=$1
 data=$2
 source "$(dirname "$0")/../x11-driver.sh"
 
-for tool in Xvfb xdpyinfo xdotool xwininfo; do
-    command -v "$tool" >/dev/null || { echo "smoke: $tool is missing (see scripts/setup.sh)"; exit 1; }
-done
+require_tools Xvfb xdpyinfo xdotool xwininfo
 unset QT_QPA_PLATFORM # the real X display, not offscreen
 # No session bus, so that nothing started for the program outlives the test.
 export DBUS_SESSION_BUS_ADDRESS=disabled:

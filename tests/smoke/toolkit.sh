@@ -10,9 +10,7 @@ program=$(realpath "$1")
 data=$2
 source "$(dirname "$0")/../x11-driver.sh"
 
-for tool in Xvfb xdotool xwininfo xprop; do
-    command -v "$tool" >/dev/null || { echo "toolkit: $tool is missing (see scripts/setup.sh)"; exit 1; }
-done
+require_tools Xvfb xdpyinfo xdotool xwininfo xprop
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_FONT_DPI QT_ENABLE_HIGHDPI_SCALING QT_SCREEN_SCALE_FACTORS
 # No session bus, so that nothing started for the program outlives the test.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
@@ -22,7 +20,7 @@ xvfb_pid=
 pid=
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT

@@ -10,9 +10,8 @@ set -euo pipefail
 program=$(realpath "$1")
 suppressions=$(realpath "$2")
 
-for tool in valgrind Xvfb xdpyinfo xdotool; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
-done
+source "$(dirname "$0")/../x11-driver.sh"
+require_tools valgrind Xvfb xdpyinfo xdotool
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -23,7 +22,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-source "$(dirname "$0")/../x11-driver.sh"
 x11_timeout=120 # the program runs many times slower under memcheck
 
 start_xvfb "$work/xvfb.log"

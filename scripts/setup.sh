@@ -81,9 +81,12 @@ install_packages() {
         sudo=(sudo)
     fi
     echo "Installing: ${missing[*]}"
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    # Another install on the machine (a second checkout's scripts, the
+    # system's own updates) holds dpkg's lock for a while: wait for it.
+    local wait=(-o DPkg::Lock::Timeout=600)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait[@]}" update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+        apt-get "${wait[@]}" install -y -qq --no-install-recommends "${missing[@]}" </dev/null
 }
 
 # Installs FUZZ_PACKAGES, then the clang runtime that matches the clang installed.

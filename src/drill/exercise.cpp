@@ -114,10 +114,7 @@ void TfPlurinoms::JudgeAnswer() {
 }
 
 void TfPlurinoms::SetBackground(QLineEdit* pField, const QPalette& palNormal, TColor Color) {
-    QPalette pal = palNormal;
-    if (Color != clDefault)
-        pal.setColor(QPalette::Base, ToQColor(Color));
-    pField->setPalette(pal);
+    PaintBackground(pField, palNormal, Color);
 }
 
 void TfPlurinoms::SetQuestionCaption(const QString& sCaption) {

@@ -1,6 +1,7 @@
 #include "help.h"
 
 #include "guard.h"
+#include "toolkit.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -40,7 +41,10 @@ TfHelp::TfHelp(QWidget* pParent) : QWidget(pParent) {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // Closing it only hides it, and it never keeps the program alive.
     setAttribute(Qt::WA_QuitOnClose, false);
-    QFont fontWindow = font();
+    // The program's face set on the window itself, not only on the application:
+    // a platform theme that sets the desktop's font later (qt6ct does, once the
+    // event loop runs) then leaves the fixed layout alone.
+    QFont fontWindow = ProgramFont();
     fontWindow.setPixelSize(iFontPixels);
     setFont(fontWindow);
     edHelp->setFont(HelpTextFont());

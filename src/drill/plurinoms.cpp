@@ -5,6 +5,7 @@
 #include "guard.h"
 #include "help.h"
 #include "playable.h"
+#include "toolkit.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -49,7 +50,10 @@ void TfPlurinoms::BuildLayout() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    QFont fontWindow = font();
+    // The program's face set on the window itself, not only on the application:
+    // a platform theme that sets the desktop's font later (qt6ct does, once the
+    // event loop runs) then leaves the fixed layout alone.
+    QFont fontWindow = ProgramFont();
     fontWindow.setPixelSize(iWindowFontPixels);
     setFont(fontWindow);
     QFont fontTitle = fontWindow;

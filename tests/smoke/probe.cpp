@@ -8,6 +8,9 @@
 //       the text), their contrast ratio and the background's luminance
 //   x11-probe grab WINDOW FILE
 //       saves a picture of the whole window (PNG)
+//   x11-probe compare FILE1 FILE2
+//       exits 0 when both pictures hold the same pixels; otherwise prints the
+//       rectangle in which they differ and exits 1
 //   x11-probe font
 //       prints the family of the application font that an ordinary Qt
 //       program gets on this desktop, once its platform theme has set it
@@ -60,7 +63,30 @@ int Contrast(const QImage& image) {
     return 0;
 }
 
-const char sUsage[] = "usage: x11-probe contrast WINDOW X Y WIDTH HEIGHT | grab WINDOW FILE | font";
+int Compare(const QString& sFile1, const QString& sFile2) {
+    const QImage image1 = QImage(sFile1).convertToFormat(QImage::Format_RGB32);
+    const QImage image2 = QImage(sFile2).convertToFormat(QImage::Format_RGB32);
+    if (image1.isNull() || image2.isNull())
+        return Fail("a picture could not be read");
+    if (image1.size() != image2.size()) {
+        std::printf("sizes differ: %dx%d and %dx%d\n", image1.width(), image1.height(),
+                    image2.width(), image2.height());
+        return 1;
+    }
+    QRect rDiffer;
+    for (int y = 0; y < image1.height(); ++y)
+        for (int x = 0; x < image1.width(); ++x)
+            if (image1.pixel(x, y) != image2.pixel(x, y))
+                rDiffer |= QRect(x, y, 1, 1);
+    if (rDiffer.isEmpty())
+        return 0;
+    std::printf("pictures differ in %d,%d %dx%d\n", rDiffer.x(), rDiffer.y(), rDiffer.width(),
+                rDiffer.height());
+    return 1;
+}
+
+const char sUsage[] = "usage: x11-probe contrast WINDOW X Y WIDTH HEIGHT | grab WINDOW FILE | "
+                      "compare FILE1 FILE2 | font";
 
 } // namespace
 
@@ -75,6 +101,8 @@ int main(int argc, char** argv) {
         });
         return QCoreApplication::exec();
     }
+    if (aArgs.size() == 4 && aArgs[1] == QLatin1String("compare"))
+        return Compare(aArgs[2], aArgs[3]);
     if (aArgs.size() < 3)
         return Fail(sUsage);
     bool bOk = false;

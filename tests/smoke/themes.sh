@@ -7,7 +7,7 @@
 # red and the score on lime or red and then yellow; every one of them must
 # keep its colour and carry its text at 4.5 to 1 at least, photographed on
 # the screen. The desktop's font must leave the window as it looks without
-# it, pixel for pixel.
+# it, pixel for pixel, while an ordinary Qt program takes it.
 # Usage: themes.sh PROGRAM PROBE
 set -euo pipefail
 program=$(realpath "$1")
@@ -88,6 +88,19 @@ wait_verdict() {
     return 1
 }
 
+# Photographs the window once it is painted: two pictures taken a moment
+# apart agree and hold more than one colour.
+grab_painted() {
+    local window=$1 file=$2
+    for _ in $(seq 50); do
+        "$probe" grab "$window" "$file.1" && sleep 0.3 && "$probe" grab "$window" "$file" &&
+            "$probe" compare "$file.1" "$file" >/dev/null &&
+            [ "$(measure "$window" 0 0 815 328 | cut -d' ' -f3)" != 1.00 ] && return 0
+        sleep 0.1
+    done
+    fail "$case: the window was not painted"
+}
+
 # Answers "Dupont" to the question that the button puts.
 answer() {
     xdotool key space
@@ -140,6 +153,23 @@ play() {
 }
 
 play "no theme"
+
+# The desktop's font reaches an ordinary Qt program, but not the window,
+# photographed as it opens (the focus on the button, so no caret blinks).
+case="qt6ct DejaVu Sans"
+font=$(XDG_CONFIG_HOME="$work/font" QT_QPA_PLATFORMTHEME=qt6ct "$probe" font) ||
+    fail "$case: the probe did not start"
+[ "$font" = "DejaVu Sans" ] || fail "$case: qt6ct gave a Qt program the font '$font'"
+start
+grab_painted "$main" "$work/plain.png"
+quit
+start XDG_CONFIG_HOME="$work/font" QT_QPA_PLATFORMTHEME=qt6ct
+grab_painted "$main" "$work/font.png"
+quit
+difference=$("$probe" compare "$work/plain.png" "$work/font.png") ||
+    fail "$case: the window does not look as it does without the desktop's font: $difference"
+echo "themes: $case: the window looks as it does without it"
+
 dark=1 play "qt6ct darker" XDG_CONFIG_HOME="$work/dark" QT_QPA_PLATFORMTHEME=qt6ct
 dark=1 play "GTK Adwaita:dark" QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 echo "themes: every coloured field stayed readable on every theme"

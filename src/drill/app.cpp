@@ -1,6 +1,9 @@
-// The program's entry: the toolkit's settings, the application object with
-// Qt's French texts, then the start-up sequence.
-#include "guard.h"
+// The program's entry: the toolkit's settings, the application object (on a
+// display, at a scale at which both windows fit) with Qt's French texts, then
+// the start-up sequence.
+#include "application.h"
+#include "help.h"
+#include "plurinoms.h"
 #include "startup.h"
 #include "toolkit.h"
 #include "translations.h"
@@ -8,7 +11,7 @@
 int main(int argc, char** argv) {
     PrepareToolkit();
     TToolkitArguments args(argc, argv);
-    TPlurinomsApplication app(args.Count(), args.Values());
+    const auto pApp = StartApplication(args, {MainWindowPlace(), HelpWindowPlace()});
     SetUpToolkit();
     InstallQtTranslations();
     return RunPlurinoms();

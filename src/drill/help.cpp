@@ -1,6 +1,7 @@
 #include "help.h"
 
 #include "guard.h"
+#include "placement.h"
 #include "toolkit.h"
 
 #include <QFile>
@@ -33,6 +34,10 @@ QFont HelpTextFont() {
 }
 } // namespace
 
+QRect HelpWindowPlace() {
+    return {iWindowLeft, iWindowTop, iWindowWidth, iWindowHeight};
+}
+
 TfHelp::TfHelp(QWidget* pParent) : QWidget(pParent) {
     fHelp = this;
     setupUi(this);
@@ -49,7 +54,7 @@ TfHelp::TfHelp(QWidget* pParent) : QWidget(pParent) {
     setFont(fontWindow);
     edHelp->setFont(HelpTextFont());
     resize(iWindowWidth, iWindowHeight);
-    move(iWindowLeft, iWindowTop);
+    PlaceWindow(this, HelpWindowPlace().topLeft());
     connect(btClose, &QPushButton::clicked, this, Guard([this] { btCloseClick(btClose); }));
 }
 

@@ -3,6 +3,7 @@
 
 #include "ui_help.h"
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -25,6 +26,9 @@ public:
 
 // The help window, created hidden at start-up.
 extern TfHelp* fHelp;
+
+// Where the help window is laid out on the screen.
+QRect HelpWindowPlace();
 
 // Help files larger than this are refused rather than read into memory.
 inline constexpr std::size_t iMaxHelpBytes = std::size_t{16} << 20;

@@ -4,6 +4,7 @@
 
 #include "guard.h"
 #include "help.h"
+#include "placement.h"
 #include "playable.h"
 #include "toolkit.h"
 
@@ -30,6 +31,10 @@ std::uint32_t TickCount() {
     return std::uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(tSinceBoot).count());
 }
 } // namespace
+
+QRect MainWindowPlace() {
+    return {iWindowLeft, iWindowTop, iClientWidth, iClientHeight + iMenuHeight};
+}
 
 TfPlurinoms::TfPlurinoms(QWidget* pParent) : QMainWindow(pParent) {
     fPlurinoms = this; // code run during the construction may already need it
@@ -73,7 +78,7 @@ void TfPlurinoms::BuildLayout() {
     // face would give the bar.
     mMenu->setFixedHeight(iMenuHeight);
     resize(iClientWidth, iClientHeight + iMenuHeight);
-    move(iWindowLeft, iWindowTop);
+    PlaceWindow(this, MainWindowPlace().topLeft());
 
     // The answer field has no length limit (Qt's default is 32767 characters,
     // past which an accent button would drop its letter).

@@ -82,6 +82,9 @@ private:
 // The main window, reachable from the moment its construction begins.
 extern TfPlurinoms* fPlurinoms;
 
+// Where the main window is laid out on the screen, with its menu bar.
+QRect MainWindowPlace();
+
 // Appends one character (its UTF-8 bytes) at the end of the answer field and
 // gives that field the focus.
 void InsertChar(const std::string& sChar);

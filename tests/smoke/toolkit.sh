@@ -25,9 +25,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of our own, large enough for the window at twice its size; it is
-# never reset, so the density set on the root window outlives each client.
-start_xvfb "$work/xvfb.log" 2048x1536x24
+# A display of our own, large enough for both windows at twice their size
+# where they are laid out; it is never reset, so the density set on the root
+# window outlives each client.
+start_xvfb "$work/xvfb.log" 2560x1600x24
 
 cp "$data"/*.txt "$work"/
 cd "$work"

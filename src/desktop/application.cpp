@@ -1,8 +1,10 @@
 #include "application.h"
 
+#include "display.h"
 #include "placement.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QtGlobal>
 
 #include <cmath>
@@ -10,7 +12,11 @@
 namespace {
 
 std::unique_ptr<TPlurinomsApplication> Create(TToolkitArguments& args) {
-    return std::make_unique<TPlurinomsApplication>(args.Count(), args.Values());
+    std::unique_ptr<TPlurinomsApplication> pApp;
+    CreateOnDisplay(QFileInfo(QString::fromLocal8Bit(args.Values()[0])).fileName(), [&] {
+        pApp = std::make_unique<TPlurinomsApplication>(args.Count(), args.Values());
+    });
+    return pApp;
 }
 
 // The scale that QT_SCALE_FACTOR asks for; 1 when it is unset or no number.

@@ -10,7 +10,9 @@
 #include <initializer_list>
 #include <memory>
 
-// Creates the application object on args. When a window laid out in aLayouts (place and size in the
+// Creates the application object on args. Without a graphical display the
+// program ends with one line on standard error and status 1 (display.h).
+// When a window laid out in aLayouts (place and size in the
 // layout's pixels) would not fit whole on the screen it opens on at the scale the desktop asks for
 // (QT_SCALE_FACTOR), the object is created again at the largest scale at which every one fits.
 std::unique_ptr<TPlurinomsApplication> StartApplication(TToolkitArguments& args,

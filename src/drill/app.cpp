@@ -8,10 +8,15 @@
 #include "toolkit.h"
 #include "translations.h"
 
+#include <QGuiApplication>
+
 int main(int argc, char** argv) {
     PrepareToolkit();
     TToolkitArguments args(argc, argv);
     const auto pApp = StartApplication(args, {MainWindowPlace(), HelpWindowPlace()});
+    // The name of the menu entry, by which docks and task bars match the
+    // running window to it (and Wayland names the window).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.plurinoms.Plurinoms"));
     SetUpToolkit();
     InstallQtTranslations();
     return RunPlurinoms();

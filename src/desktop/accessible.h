@@ -1,0 +1,7 @@
+// The accessible interfaces that the programs give Qt's widgets in place of
+// Qt's own, where those fail a screen reader.
+#pragma once
+
+// Installs them, once; run before any accessible interface is created (the
+// start-up does it in SetUpToolkit).
+void InstallAccessibleInterfaces();

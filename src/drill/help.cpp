@@ -53,6 +53,10 @@ TfHelp::TfHelp(QWidget* pParent) : QWidget(pParent) {
     fontWindow.setPixelSize(iFontPixels);
     setFont(fontWindow);
     edHelp->setFont(HelpTextFont());
+    // Read-only, but with a caret that the keyboard moves, so that a screen
+    // reader can read the text line by line; setReadOnly() gave it the
+    // flags of a text read with the mouse only.
+    edHelp->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     resize(iWindowWidth, iWindowHeight);
     PlaceWindow(this, HelpWindowPlace().topLeft());
     connect(btClose, &QPushButton::clicked, this, Guard([this] { btCloseClick(btClose); }));
@@ -73,6 +77,9 @@ void TfHelp::ShowHelpFile(const QString& sFileName) {
     show();
     raise();
     activateWindow();
+    // Each text is read from its beginning, with the focus in it.
+    edHelp->moveCursor(QTextCursor::Start);
+    edHelp->setFocus(Qt::OtherFocusReason);
 }
 
 QString ReadHelpText(const QString& sFileName) {

@@ -1,9 +1,12 @@
 #include "accessible.h"
 
 #include "accessiblelineedit.h"
+#include "accessiblemenu.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 
 namespace {
 
@@ -13,6 +16,14 @@ QAccessibleInterface* ProgramInterface(const QString& sClassName, QObject* pObje
     if (sClassName == QLatin1String("QLineEdit"))
         if (auto* pEdit = qobject_cast<QLineEdit*>(pObject))
             return new TAccessibleLineEdit(pEdit);
+    if (sClassName == QLatin1String("QMenu"))
+        if (auto* pMenu = qobject_cast<QMenu*>(pObject))
+            return new TAccessibleMenu(pMenu);
+    // The items of the menu bar itself stay Qt's: they open menus only.
+    if (sClassName == QLatin1String("QAction"))
+        if (auto* pAction = qobject_cast<QAction*>(pObject))
+            if (QMenu* pMenu = MenuOfItem(pAction))
+                return new TAccessibleMenuItem(pAction, pMenu);
     return nullptr;
 }
 

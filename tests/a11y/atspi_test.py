@@ -11,7 +11,9 @@ before, at and after every offset from 0 to the length: each call must be
 answered within its own bound (a program that loops forever on one would
 never answer again). Then opens the grammar help on the keyboard: its text
 must have the focus, its caret at the start, and come before Close in the
-Tab order. Every process it starts it ends.
+Tab order. Last, the item "Exclure plurinoms réguliers" must be a check box
+with its place in its menu, checked and unchecked by Return. Every process
+it starts it ends.
 """
 import os
 import shutil
@@ -149,9 +151,46 @@ def check_help(app, help_dir):
     wait_for("Close did not close the help window", lambda: not help_text.getState().contains(
         pyatspi.STATE_SHOWING))
     focus_main_window()  # no window manager gives the focus back
-    open_grammar_help(app)
+    help_text = open_grammar_help(app)
+    xdotool("key", "Tab", "space")
+    wait_for("Close did not close the help window again", lambda: not help_text.getState().contains(
+        pyatspi.STATE_SHOWING))
     print(f"atspi-test: the help text has the focus, its caret at the start, before Close; "
           f"{calls} text queries answered")
+
+
+def check_item_in_menu(app):
+    """The "exclude regular nouns" item is a check box in its menu, with its
+    place there, checked or not as it stands; Return on it toggles it."""
+    import pyatspi
+
+    item = wait_node(app, "Exclure plurinoms réguliers", "check box")
+    menu = item.parent
+    index = item.getIndexInParent()
+    if menu is None or menu.getRoleName() != "popup menu" or index < 0 or \
+            menu.getChildAtIndex(index) != item:
+        raise Failure(f"the item has no place in its menu (index {index} in {menu})")
+    said = []
+    for checked in (True, False):
+        # "Options", then the item, on the keyboard, until it has the focus.
+        for _ in range(3):
+            xdotool("key", "alt")
+            xdotool("key", "Right", "Down", "Down")
+            try:
+                wait_for("the item did not take the focus", lambda: focused(item), 10)
+                break
+            except Failure:
+                xdotool("key", "Escape", "Escape")
+                focus_main_window()
+        state = item.getState()
+        if not focused(item) or state.contains(pyatspi.STATE_CHECKED) == checked:
+            raise Failure(f"before Return the item is {[pyatspi.stateToString(s) for s in state.getStates()]}")
+        xdotool("key", "Return")
+        wait_for(f"Return did not make the item {'checked' if checked else 'unchecked'}",
+                 lambda: item.getState().contains(pyatspi.STATE_CHECKED) == checked)
+        said.append("checked" if checked else "not checked")
+        focus_main_window()
+    print("atspi-test: the item is a check box in its menu, " + ", then ".join(said))
 
 
 def main():
@@ -180,6 +219,8 @@ def main():
         xdotool("type", "--delay", "30", ANSWER)
         check_answer_text(tree)
         check_help(tree, help_dir)
+        focus_main_window()
+        check_item_in_menu(tree)
         status = 0
     except Failure as failure:
         print(f"atspi-test: {failure}", file=sys.stderr)

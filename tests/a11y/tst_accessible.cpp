@@ -4,6 +4,8 @@
 // the question put and of the answer judged, recorded through QAccessible.
 #include "fixtures.h"
 
+#include "accessible.h"
+
 #include <QAccessible>
 #include <QShortcut>
 
@@ -79,6 +81,7 @@ class tst_accessible : public TWindowTest {
 
 private slots:
     void initTestCase() {
+        InstallAccessibleInterfaces(); // as the program's start-up does
         QAccessible::installUpdateHandler(RecordEvent);
         QAccessible::setActive(true);
         // The bridge switches on once it has reached the AT-SPI bus.
@@ -277,6 +280,28 @@ private slots:
             if (seen.role == QAccessible::Notification)
                 QCOMPARE(seen.pFocus, w()->btQuestion);
         QCOMPARE(Description(w()->btQuestion), sVerdict);
+    }
+
+    // The item with a check mark tells of each change of its state, whether
+    // its menu, the keyboard or the program toggles it.
+    void checkItemTellsItsChange() {
+        start(NounFile(MixedNouns()));
+        QAccessible::queryAccessibleInterface(w()->mOptionsRegExclude); // as a reader meets it
+        for (const bool bChecked : {true, false}) {
+            aSeen.clear();
+            w()->mOptionsRegExclude->trigger();
+            QCOMPARE(w()->bExcludeRegSet, bChecked);
+            int iChanges = 0;
+            for (const TSeenEvent& seen : aSeen)
+                iChanges += seen.type == QAccessible::StateChanged &&
+                            seen.pObject == w()->mOptionsRegExclude &&
+                            seen.role == QAccessible::CheckBox;
+            QCOMPARE(iChanges, 1);
+            QCOMPARE(bool(QAccessible::queryAccessibleInterface(w()->mOptionsRegExclude)
+                              ->state()
+                              .checked),
+                     bChecked);
+        }
     }
 
     // A new exercise leaves no verdict of the last one on the button.

@@ -1,9 +1,11 @@
 // plurinoms-check [--plurals] [FILE]: checks a noun list (plurinoms.txt in the
 // current directory by default) with the loader and the plural rules of the
 // drill, so that a teacher finds the mistakes of an edited list before a
-// learner does; with --plurals it shows every noun as the learner will be judged.
-// Exit code: 0 no problem, 1 problems, 2 the file cannot be read.
+// learner does; with --plurals it shows every noun as the learner will be
+// judged. Exit code: 0 no problem, 1 problems, 2 the file cannot be read or the
+// arguments are invalid.
 #include "checklist.h"
+#include "french.h"
 #include "nouns.h"
 
 #include <iostream>
@@ -11,25 +13,31 @@
 
 namespace {
 
+// Written with ordinary spaces; FrenchSpaces() gives it its typography.
 constexpr const char* sUsage =
-    "Usage : plurinoms-check [FICHIER]\n"
-    "        plurinoms-check --plurals [FICHIER]\n"
+    "Utilisation : plurinoms-check [FICHIER]\n"
+    "              plurinoms-check --plurals [FICHIER]\n"
     "\n"
     "Vérifie une liste de noms de Plurinoms avec le chargement et les règles mêmes de\n"
     "l'exercice. Sans FICHIER, lit plurinoms.txt dans le dossier courant.\n"
     "\n"
     "Affiche une ligne par problème, « FICHIER:LIGNE: message », dans l'ordre des\n"
-    "lignes, puis un bilan : noms lus, noms non réguliers, problèmes. Problèmes :\n"
+    "lignes, puis un bilan : noms lus, noms non réguliers, problèmes.\n"
+    "Problèmes :\n"
     "  - une ligne de moins de 31 caractères, sans code de règle ;\n"
     "  - un code de règle inconnu (les codes sont - N I i R L l) ;\n"
     "  - un nom dont le code ne forme aucun pluriel (l'exercice s'arrêterait) ;\n"
     "  - un nom vide, un nom qui figure deux fois, un nom qui n'est pas en UTF-8 ;\n"
-    "  - une marque d'ordre des octets (BOM) au début du fichier ;\n"
+    "  - un fichier en UTF-16, ou qui commence par une marque d'ordre des octets ;\n"
     "  - une liste sans aucun nom ;\n"
-    "  - un nom de plus de 30 caractères qui continue sur le code : le caractère 31\n"
-    "    est une lettre du nom, suivie d'autres lettres ;\n"
+    "  - un nom de plus de 30 caractères, dont le caractère 31 est pris pour le code ;\n"
+    "  - un nom composé (arc-en-ciel ferait arc-en-ciels) ;\n"
+    "  - une majuscule sur un nom dont le code n'est pas N (Dupont avec -) ;\n"
+    "  - un caractère de traitement de texte (’ au lieu de ', – au lieu de -) ;\n"
     "  - le code - sur un nom en -s, -x, -z ou -eau (bras ferait brass : code R) ;\n"
-    "  - le code - sur un nom des tables du programme (bijou ferait bijous : code L).\n"
+    "  - le code - sur un nom des tables du programme (bijou ferait bijous : code L) ;\n"
+    "  - une précision entre parenthèses qui sort un nom de sa table (chou (légume)\n"
+    "    ferait chous).\n"
     "Un code qui forme un pluriel faux sans enfreindre ces règles (cheval avec -,\n"
     "qui ferait chevals) ne se voit qu'à la lecture : c'est le rôle de --plurals.\n"
     "\n"
@@ -52,7 +60,7 @@ constexpr const char* sUsage =
     "  -h, --help  affiche cette aide.\n"
     "\n"
     "Code de sortie : 0 aucun problème, 1 des problèmes, 2 fichier illisible ou\n"
-    "arguments faux.\n";
+    "arguments invalides.\n";
 
 } // namespace
 
@@ -63,19 +71,20 @@ int main(int argc, char** argv) {
     for (int k = 1; k < argc; ++k) {
         const std::string sArg = argv[k];
         if (sArg == "-h" || sArg == "--help") {
-            std::cout << sUsage;
+            std::cout << FrenchSpaces(sUsage);
             return 0;
         }
         if (sArg == "--plurals") {
             bPlurals = true;
         } else if (sArg.size() > 1 && sArg[0] == '-') {
-            std::cerr << "plurinoms-check : option inconnue : " << sArg << "\n" << sUsage;
+            std::cerr << "plurinoms-check\u00A0: option inconnue\u00A0: " << sArg << "\n"
+                      << FrenchSpaces(sUsage);
             return 2;
         } else if (!bFileGiven) {
             sFileName = sArg;
             bFileGiven = true;
         } else {
-            std::cerr << sUsage;
+            std::cerr << FrenchSpaces(sUsage);
             return 2;
         }
     }
@@ -86,7 +95,8 @@ int main(int argc, char** argv) {
     try {
         ReadFileBytes(sFileName, sData);
     } catch (const ENounsError& e) {
-        std::cerr << sFileName << " : lecture impossible : " << FrenchReadError(e.what()) << "\n";
+        std::cerr << sFileName << "\u00A0: lecture impossible\u00A0: " << FrenchReadError(e.what())
+                  << "\n";
         return 2;
     }
     const TListReport report = CheckNounList(sData, sFileName);

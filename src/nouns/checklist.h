@@ -1,6 +1,7 @@
-// The checks of plurinoms-check: what in a noun list would make the drill load a
-// noun wrongly or stop in the middle of an exercise, and the codes that surely
-// teach a wrong plural. Nothing here uses Qt.
+// The checks of a noun list: what would make the drill load a noun wrongly or
+// stop in the middle of an exercise, and what surely teaches a wrong plural.
+// The checker prints them; the list editor shows them beside each line.
+// Nothing here uses Qt.
 #pragma once
 
 #include <cstdint>
@@ -8,13 +9,34 @@
 #include <string_view>
 #include <vector>
 
-struct TListReport {
-    std::vector<std::string> aProblems; // "FILE:LINE: message", in the order of the lines
+// A message of the checks on one line of a list, without the file and the
+// line; Line is 0 for the list as a whole (an encoding, a list without nouns).
+struct TLineProblem {
+    std::int32_t Line = 0;
+    std::string Text;
+};
+
+struct TListFindings {
+    std::vector<TLineProblem> Problems; // in the order of the lines
     std::int32_t iNouns = 0;      // noun lines that carry a kind code, as the drill loads them
     std::int32_t iNonRegular = 0; // of those, the ones whose kind code is not "-"
 };
 
-// Checks the bytes of a noun list; sFileName only names the file in the problems.
+// Checks the bytes of a noun list, line by line.
+TListFindings CheckListLines(std::string_view sData);
+
+// A finding as the checker prints it: "FILE:LINE: message", or "FILE: message"
+// for the list as a whole.
+std::string FindingLine(const std::string& sFileName, std::int32_t iLine, std::string_view sText);
+
+struct TListReport {
+    std::vector<std::string> aProblems; // "FILE:LINE: message", in the order of the lines
+    std::int32_t iNouns = 0;
+    std::int32_t iNonRegular = 0;
+};
+
+// CheckListLines with every finding as the checker prints it; sFileName only
+// names the file.
 TListReport CheckNounList(std::string_view sData, const std::string& sFileName);
 
 // One line per noun that the drill loads, in the order of the list: the noun,

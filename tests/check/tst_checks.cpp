@@ -1,0 +1,150 @@
+// The checks as the list editor gets them: each line's problems and the
+// dictionary's remarks apart, by line number, without the "FILE:LINE: "
+// prefix, and the code a remark suggests; the encoding of a list as its bytes
+// show it.
+#include "checklist.h"
+#include "encoding.h"
+#include "french.h"
+#include "nounlines.h"
+
+#include <QtTest>
+
+#include <set>
+#include <string>
+
+namespace {
+
+std::string Line(const std::string& sNoun, char cKind) {
+    return NounFileLine(sNoun, cKind, "\n");
+}
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+class tst_checks : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each line's problems, with its line, the text alone.
+    void findingsByLine() {
+        const std::string sList = "# liste\n" + Line("cheval", 'L') + Line("chat", '-') +
+                                  Line("bijou", '-') + "court\n" + Line("chat", '-');
+        const TListFindings findings = CheckListLines(sList);
+        QCOMPARE(findings.iNouns, 4);
+        QCOMPARE(findings.iNonRegular, 1);
+        QCOMPARE(findings.Problems.size(), std::size_t(3));
+        QCOMPARE(findings.Problems[0].Line, 4);
+        QVERIFY(Q(findings.Problems[0].Text).startsWith(Q("le programme range «\u00A0bijou")));
+        QCOMPARE(findings.Problems[1].Line, 5);
+        QCOMPARE(Q(findings.Problems[1].Text), Q("moins de 31 caractères, pas de code de règle"));
+        QCOMPARE(findings.Problems[2].Line, 6);
+        QCOMPARE(Q(findings.Problems[2].Text), Q("«\u00A0chat\u00A0» figure déjà à la ligne 3"));
+        // The checker's lines: the same problems, prefixed.
+        const TListReport report = CheckNounList(sList, "liste.txt");
+        QCOMPARE(report.aProblems.size(), std::size_t(3));
+        QCOMPARE(Q(report.aProblems[2]),
+                 Q("liste.txt:6: «\u00A0chat\u00A0» figure déjà à la ligne 3"));
+        QCOMPARE(Q(ReportSummary(report, "liste.txt")),
+                 Q("liste.txt\u00A0: 4 noms lus, 1 non régulier, 3 problèmes"));
+    }
+
+    // The list as a whole: line 0, and nothing line by line for UTF-16.
+    void wholeList_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("start");
+        const std::string sLine = NounFileLine("chat", '-');
+        QByteArray utf16;
+        for (char c : "# liste\r\n" + sLine + "\r\n") {
+            utf16 += c;
+            utf16 += '\0';
+        }
+        QTest::newRow("UTF-16 with its mark")
+            << QByteArray("\xFF\xFE", 2) + utf16 << "le fichier est enregistré en UTF-16";
+        QTest::newRow("UTF-16 without") << utf16 << "le fichier est enregistré en UTF-16";
+        QTest::newRow("no noun") << QByteArray("# rien\n\n") << "la liste ne contient aucun nom";
+    }
+    void wholeList() {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, start);
+        const TListFindings findings = CheckListLines(data.toStdString());
+        QCOMPARE(findings.Problems.size(), std::size_t(1));
+        QCOMPARE(findings.Problems[0].Line, 0);
+        QVERIFY2(Q(findings.Problems[0].Text).startsWith(start), findings.Problems[0].Text.c_str());
+        QCOMPARE(findings.iNouns, 0);
+        QCOMPARE(Q(FindingLine("l.txt", 0, "x")), QString("l.txt: x"));
+    }
+
+    // The program's own texts get their typography; nothing else changes.
+    void frenchSpaces_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("before : ; ! ?") << "a : b ; c ! d ?"
+                                        << "a\u00A0: b\u00A0; c\u00A0! d\u00A0?";
+        QTest::newRow("inside « »") << "« cheval »"
+                                    << "«\u00A0cheval\u00A0»";
+        QTest::newRow("a colon in « »") << "« : »"
+                                        << "«\u00A0:\u00A0»";
+        QTest::newRow("no space, no change") << "FICHIER:LIGNE: message"
+                                             << "FICHIER:LIGNE: message";
+        QTest::newRow("other spaces stay") << "un nom, deux noms"
+                                           << "un nom, deux noms";
+        QTest::newRow("at the ends") << " :"
+                                     << "\u00A0:";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void frenchSpaces() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(Q(FrenchSpaces(text.toStdString())), expected);
+    }
+
+    void encoding_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("encoding");
+        const auto Utf16 = [](const std::string& s, bool bBigEndian) {
+            QByteArray a;
+            for (char c : s) {
+                if (bBigEndian)
+                    a += '\0';
+                a += c;
+                if (!bBigEndian)
+                    a += '\0';
+            }
+            return a;
+        };
+        const std::string sText = "chat                          -\n";
+        QTest::newRow("UTF-8") << QByteArray::fromStdString(sText) << int(TListEncoding::Utf8);
+        QTest::newRow("UTF-8, mark")
+            << "\xEF\xBB\xBF" + QByteArray::fromStdString(sText) << int(TListEncoding::Utf8Bom);
+        QTest::newRow("Latin-1") << QByteArray("\xE9l\xE8ve") << int(TListEncoding::Utf8);
+        QTest::newRow("empty") << QByteArray() << int(TListEncoding::Utf8);
+        QTest::newRow("one byte") << QByteArray("c") << int(TListEncoding::Utf8);
+        QTest::newRow("UTF-16LE, mark")
+            << "\xFF\xFE" + Utf16(sText, false) << int(TListEncoding::Utf16LE);
+        QTest::newRow("UTF-16BE, mark")
+            << "\xFE\xFF" + Utf16(sText, true) << int(TListEncoding::Utf16BE);
+        QTest::newRow("UTF-16LE") << Utf16(sText, false) << int(TListEncoding::Utf16LE);
+        QTest::newRow("UTF-16BE") << Utf16(sText, true) << int(TListEncoding::Utf16BE);
+        // French beyond Latin-1: œ is 53 01, whose high byte is not 0.
+        QTest::newRow("UTF-16LE with œ")
+            << Utf16("v", false) + QByteArray("\x53\x01", 2) + Utf16("u\n" + sText, false)
+            << int(TListEncoding::Utf16LE);
+        QTest::newRow("nothing but zeros") << QByteArray(64, '\0') << int(TListEncoding::Utf8);
+        QTest::newRow("a few zeros in UTF-8")
+            << QByteArray::fromStdString(sText + std::string(3, '\0') + sText)
+            << int(TListEncoding::Utf8);
+    }
+    void encoding() {
+        QFETCH(QByteArray, data);
+        QFETCH(int, encoding);
+        QCOMPARE(int(DetectListEncoding(std::string_view(data.constData(), data.size()))),
+                 encoding);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_checks)
+#include "tst_checks.moc"

@@ -70,7 +70,7 @@ std::string Counted(std::int32_t iCount, const std::string& sOne, const std::str
 
 } // namespace
 
-TListFindings CheckListLines(std::string_view sData) {
+TListFindings CheckListLines(std::string_view sData, const TWordLookup* pDictionary) {
     TListFindings findings;
     const auto problem = [&](std::int32_t iLine, std::string sText) {
         findings.Problems.push_back({iLine, std::move(sText)});
@@ -112,6 +112,11 @@ TListFindings CheckListLines(std::string_view sData) {
                 problem(iLine, Quoted(Shown(noun.Singular)) + " figure déjà à la ligne " +
                                    std::to_string(it->second));
         }
+        // A line with a problem of its own gets no remark: the problem names the
+        // cause, and the remark would only say it again.
+        if (pDictionary && aProblems.empty())
+            if (TRemark remark = DictionaryRemark(noun, *pDictionary); !remark.Text.empty())
+                findings.Remarks.push_back({iLine, std::move(remark)});
     });
     if (findings.iNouns == 0)
         problem(0, "la liste ne contient aucun nom\u00A0: l'exercice n'aurait aucune question");
@@ -128,21 +133,43 @@ std::string FindingLine(const std::string& sFileName, std::int32_t iLine, std::s
     return s;
 }
 
-TListReport CheckNounList(std::string_view sData, const std::string& sFileName) {
-    const TListFindings findings = CheckListLines(sData);
+TListReport CheckNounList(std::string_view sData, const std::string& sFileName,
+                          const TWordLookup* pDictionary) {
+    const TListFindings findings = CheckListLines(sData, pDictionary);
     TListReport report;
     report.iNouns = findings.iNouns;
     report.iNonRegular = findings.iNonRegular;
-    for (const TLineProblem& problem : findings.Problems)
+    report.bDictionary = pDictionary != nullptr;
+    // Both lists are in the order of the lines; merged, a line's problems come
+    // before its remark, and the list's own problems (line 0) after the lines.
+    const auto order = [](std::int32_t iLine) { return iLine == 0 ? INT32_MAX : iLine; };
+    std::size_t iRemark = 0;
+    const auto addRemarksBefore = [&](std::int32_t iUpTo) {
+        for (; iRemark < findings.Remarks.size() && order(findings.Remarks[iRemark].Line) < iUpTo;
+             ++iRemark) {
+            const TLineRemark& remark = findings.Remarks[iRemark];
+            report.aRemarks.push_back(FindingLine(sFileName, remark.Line, remark.Remark.Text));
+            report.aLines.push_back(report.aRemarks.back());
+        }
+    };
+    for (const TLineProblem& problem : findings.Problems) {
+        addRemarksBefore(order(problem.Line));
         report.aProblems.push_back(FindingLine(sFileName, problem.Line, problem.Text));
+        report.aLines.push_back(report.aProblems.back());
+    }
+    addRemarksBefore(INT32_MAX);
     return report;
 }
 
 std::string ReportSummary(const TListReport& report, const std::string& sFileName) {
     const auto iProblems = static_cast<std::int32_t>(report.aProblems.size());
-    return sFileName + "\u00A0: " + Counted(report.iNouns, "nom lu", "noms lus") + ", " +
-           Counted(report.iNonRegular, "non régulier", "non réguliers") + ", " +
-           Counted(iProblems, "problème", "problèmes");
+    std::string s = sFileName + "\u00A0: " + Counted(report.iNouns, "nom lu", "noms lus") + ", " +
+                    Counted(report.iNonRegular, "non régulier", "non réguliers") + ", " +
+                    Counted(iProblems, "problème", "problèmes");
+    if (report.bDictionary)
+        s += ", " +
+             Counted(static_cast<std::int32_t>(report.aRemarks.size()), "remarque", "remarques");
+    return s;
 }
 
 std::string FrenchReadError(std::string_view sMessage) {

@@ -1,8 +1,11 @@
 // The checks of a noun list: what would make the drill load a noun wrongly or
-// stop in the middle of an exercise, and what surely teaches a wrong plural.
-// The checker prints them; the list editor shows them beside each line.
-// Nothing here uses Qt.
+// stop in the middle of an exercise, what surely teaches a wrong plural, and,
+// given a dictionary, its remarks on plurals it does not know. The checker
+// prints them; the list editor shows them beside each line. Nothing here
+// uses Qt.
 #pragma once
+
+#include "checkremark.h"
 
 #include <cstdint>
 #include <string>
@@ -16,14 +19,22 @@ struct TLineProblem {
     std::string Text;
 };
 
+// A remark of the dictionary on one line: a second opinion, not a problem.
+struct TLineRemark {
+    std::int32_t Line = 0;
+    TRemark Remark; // its text and the code whose plural the dictionary knows
+};
+
 struct TListFindings {
     std::vector<TLineProblem> Problems; // in the order of the lines
+    std::vector<TLineRemark> Remarks;   // in the order of the lines; none without a dictionary
     std::int32_t iNouns = 0;      // noun lines that carry a kind code, as the drill loads them
     std::int32_t iNonRegular = 0; // of those, the ones whose kind code is not "-"
 };
 
-// Checks the bytes of a noun list, line by line.
-TListFindings CheckListLines(std::string_view sData);
+// Checks the bytes of a noun list, line by line; pDictionary, when given,
+// adds its remarks.
+TListFindings CheckListLines(std::string_view sData, const TWordLookup* pDictionary = nullptr);
 
 // A finding as the checker prints it: "FILE:LINE: message", or "FILE: message"
 // for the list as a whole.
@@ -33,11 +44,15 @@ struct TListReport {
     std::vector<std::string> aProblems; // "FILE:LINE: message", in the order of the lines
     std::int32_t iNouns = 0;
     std::int32_t iNonRegular = 0;
+    std::vector<std::string> aRemarks; // "FILE:LINE: remark", in the order of the lines
+    std::vector<std::string> aLines;   // problems and remarks together, in the order of the lines
+    bool bDictionary = false;          // whether a dictionary gave its remarks
 };
 
 // CheckListLines with every finding as the checker prints it; sFileName only
 // names the file.
-TListReport CheckNounList(std::string_view sData, const std::string& sFileName);
+TListReport CheckNounList(std::string_view sData, const std::string& sFileName,
+                          const TWordLookup* pDictionary = nullptr);
 
 // One line per noun that the drill loads, in the order of the list: the noun,
 // the plurals the exercise accepts and the rule that gave them.
@@ -47,5 +62,6 @@ std::vector<std::string> ListPlurals(std::string_view sData);
 // introuvable"); a message it does not know is returned as it is.
 std::string FrenchReadError(std::string_view sMessage);
 
-// The closing line of a check, in French: nouns read, non-regular nouns, problems.
+// The closing line of a check, in French: nouns read, non-regular nouns,
+// problems, and the remarks when a dictionary gave them.
 std::string ReportSummary(const TListReport& report, const std::string& sFileName);

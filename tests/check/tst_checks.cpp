@@ -14,6 +14,20 @@
 
 namespace {
 
+// A dictionary of the words given, and nothing else.
+class TWords : public TWordLookup {
+public:
+    explicit TWords(std::set<std::string> aWords) : aKnown(std::move(aWords)) {}
+    bool Knows(std::string_view sWord) const override {
+        ++iLookUps;
+        return aKnown.count(std::string(sWord)) > 0;
+    }
+    mutable int iLookUps = 0;
+
+private:
+    std::set<std::string> aKnown;
+};
+
 std::string Line(const std::string& sNoun, char cKind) {
     return NounFileLine(sNoun, cKind, "\n");
 }
@@ -28,27 +42,100 @@ class tst_checks : public QObject {
     Q_OBJECT
 
 private slots:
-    // Each line's problems, with its line, the text alone.
+    // Problems and remarks come apart, each with its line, the text alone.
     void findingsByLine() {
-        const std::string sList = "# liste\n" + Line("cheval", 'L') + Line("chat", '-') +
+        const std::string sList = "# liste\n" + Line("cheval", '-') + Line("chat", '-') +
                                   Line("bijou", '-') + "court\n" + Line("chat", '-');
-        const TListFindings findings = CheckListLines(sList);
+        const TWords dictionary({"chats", "chevaux", "bijoux"});
+        const TListFindings findings = CheckListLines(sList, &dictionary);
         QCOMPARE(findings.iNouns, 4);
-        QCOMPARE(findings.iNonRegular, 1);
+        QCOMPARE(findings.iNonRegular, 0);
         QCOMPARE(findings.Problems.size(), std::size_t(3));
-        QCOMPARE(findings.Problems[0].Line, 4);
+        QCOMPARE(findings.Problems[0].Line, 4); // bijou with "-": a problem, so no remark
         QVERIFY(Q(findings.Problems[0].Text).startsWith(Q("le programme range «\u00A0bijou")));
         QCOMPARE(findings.Problems[1].Line, 5);
         QCOMPARE(Q(findings.Problems[1].Text), Q("moins de 31 caractères, pas de code de règle"));
         QCOMPARE(findings.Problems[2].Line, 6);
         QCOMPARE(Q(findings.Problems[2].Text), Q("«\u00A0chat\u00A0» figure déjà à la ligne 3"));
-        // The checker's lines: the same problems, prefixed.
-        const TListReport report = CheckNounList(sList, "liste.txt");
+        QCOMPARE(findings.Remarks.size(), std::size_t(1));
+        QCOMPARE(findings.Remarks[0].Line, 2);
+        QCOMPARE(findings.Remarks[0].Remark.SuggestedKind, 'L');
+        QCOMPARE(findings.Remarks[0].Remark.SuggestedPlural, std::string("chevaux"));
+        QCOMPARE(Q(findings.Remarks[0].Remark.Text),
+                 Q("«\u00A0chevals\u00A0» n'est pas dans le dictionnaire français\u00A0; "
+                   "avec le code L, le pluriel serait «\u00A0chevaux\u00A0»"));
+        // The checker's lines: the same findings, prefixed, problems and
+        // remarks merged in the order of the lines.
+        const TListReport report = CheckNounList(sList, "liste.txt", &dictionary);
+        QCOMPARE(report.aLines.size(), std::size_t(4));
+        QVERIFY(Q(report.aLines[0]).startsWith(Q("liste.txt:2: «\u00A0chevals")));
+        QVERIFY(Q(report.aLines[1]).startsWith(Q("liste.txt:4: le programme range")));
+        QCOMPARE(report.aRemarks.size(), std::size_t(1));
         QCOMPARE(report.aProblems.size(), std::size_t(3));
-        QCOMPARE(Q(report.aProblems[2]),
-                 Q("liste.txt:6: «\u00A0chat\u00A0» figure déjà à la ligne 3"));
-        QCOMPARE(Q(ReportSummary(report, "liste.txt")),
-                 Q("liste.txt\u00A0: 4 noms lus, 1 non régulier, 3 problèmes"));
+    }
+
+    // Without a dictionary there is no remark; the problems are the same.
+    void withoutDictionary() {
+        const std::string sList = Line("cheval", '-') + Line("bijou", '-');
+        const TListFindings findings = CheckListLines(sList);
+        QVERIFY(findings.Remarks.empty());
+        QCOMPARE(findings.Problems.size(), std::size_t(1));
+        const TListReport report = CheckNounList(sList, "l.txt");
+        QVERIFY(!report.bDictionary);
+        QCOMPARE(Q(ReportSummary(report, "l.txt")),
+                 Q("l.txt\u00A0: 2 noms lus, 0 non régulier, 1 problème"));
+        const TWords dictionary({"chevaux"});
+        QCOMPARE(Q(ReportSummary(CheckNounList(sList, "l.txt", &dictionary), "l.txt")),
+                 Q("l.txt\u00A0: 2 noms lus, 0 non régulier, 1 problème, 1 remarque"));
+    }
+
+    // Which code a remark suggests: the first of -, R, L, I whose plural the
+    // dictionary knows and differs; none when no code gives a known plural.
+    void suggestedCode_data() {
+        QTest::addColumn<QByteArray>("singular");
+        QTest::addColumn<char>("kind");
+        QTest::addColumn<QStringList>("known");
+        QTest::addColumn<bool>("remark");
+        QTest::addColumn<char>("suggested");
+        QTest::addColumn<bool>("looksUp");
+        QTest::newRow("chevals: L")
+            << QByteArray("cheval") << '-' << QStringList{"chevaux"} << true << 'L' << true;
+        QTest::newRow("narvaux: -")
+            << QByteArray("narval") << 'L' << QStringList{"narvals"} << true << '-' << true;
+        QTest::newRow("bateaus: R before L")
+            << QByteArray("bateau") << '-' << QStringList{"bateaux"} << true << 'R' << true;
+        QTest::newRow("oeils: I") << QByteArray("oeil") << '-' << QStringList{"yeux"} << true << 'I'
+                                  << true;
+        QTest::newRow("known: no remark")
+            << QByteArray("bateau") << 'R' << QStringList{"bateaux"} << false << '\0' << true;
+        QTest::newRow("no code known")
+            << QByteArray("travail (ferrage)") << 'L' << QStringList{} << true << '\0' << true;
+        QTest::newRow("the note stays out of the look-up")
+            << QByteArray("travail (ferrage)") << 'L' << QStringList{"travails"} << false << '\0'
+            << true;
+        QTest::newRow("proper noun")
+            << QByteArray("Dupont") << 'N' << QStringList{} << false << '\0' << false;
+        QTest::newRow("no plural")
+            << QByteArray("chat") << 'R' << QStringList{} << false << '\0' << false;
+        QTest::newRow("not UTF-8")
+            << QByteArray("\xE9l\xE8ve") << '-' << QStringList{} << false << '\0' << false;
+    }
+    void suggestedCode() {
+        QFETCH(QByteArray, singular);
+        QFETCH(char, kind);
+        QFETCH(QStringList, known);
+        QFETCH(bool, remark);
+        QFETCH(char, suggested);
+        QFETCH(bool, looksUp);
+        std::set<std::string> aKnown;
+        for (const QString& s : known)
+            aKnown.insert(s.toStdString());
+        const TWords dictionary(aKnown);
+        const TRemark got = DictionaryRemark(TNoun{singular.toStdString(), kind}, dictionary);
+        QCOMPARE(!got.Text.empty(), remark);
+        QCOMPARE(got.SuggestedKind, suggested);
+        QCOMPARE(got.SuggestedPlural.empty(), suggested == '\0');
+        QCOMPARE(dictionary.iLookUps > 0, looksUp);
     }
 
     // The list as a whole: line 0, and nothing line by line for UTF-16.

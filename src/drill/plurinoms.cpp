@@ -109,7 +109,7 @@ void TfPlurinoms::ConnectHandlers() {
 }
 
 void TfPlurinoms::FormCreate(QObject* /*Sender*/) {
-    rndNouns.seed(TickCount());
+    SeedQuestionDraw(TickCount());
     aNouns.clear();
     // A failed or partial load is reported here; after OK the start-up goes on
     // with the nouns that were read, so no asked-flag is ever missing.
@@ -123,9 +123,7 @@ void TfPlurinoms::FormCreate(QObject* /*Sender*/) {
         if (!sLeftOut.empty())
             ShowUnhandledError(QString::fromStdString(sLeftOut));
     });
-    aNounsDone.assign(std::size_t(iNouns), false);
-    iQuestionsSet = 20;
-    bExcludeRegSet = false;
+    ResetExerciseSettings();
     mExerciseNew->trigger();
 }
 

@@ -6,6 +6,13 @@
 
 #include <QMessageBox>
 
+namespace {
+// The captions of the question button, which are also the state of the cycle.
+const QString sStartCaption = QStringLiteral("Commencer");
+const QString sNextCaption = QStringLiteral("Question");
+const QString sAnswerCaption = QStringLiteral("Réponse");
+} // namespace
+
 void TfPlurinoms::mExerciseNewClick(QObject* /*Sender*/) {
     SetQuestionCaption(QStringLiteral("Question:"));
     edSg->clear();
@@ -18,7 +25,7 @@ void TfPlurinoms::mExerciseNewClick(QObject* /*Sender*/) {
     edSuccess->clear();
     SetBackground(edSuccess, palSuccessNormal, clDefault);
     StartExercise();
-    btQuestion->setText(QStringLiteral("Commencer"));
+    btQuestion->setText(sStartCaption);
     // With nothing to draw there is no question to start.
     btQuestion->setEnabled(CanPutQuestion());
     AnnounceNewExercise(*this);
@@ -26,7 +33,7 @@ void TfPlurinoms::mExerciseNewClick(QObject* /*Sender*/) {
 
 void TfPlurinoms::btQuestionClick(QObject* /*Sender*/) {
     const QString sCaption = btQuestion->text();
-    if (sCaption == QStringLiteral("Commencer") || sCaption == QStringLiteral("Question"))
+    if (sCaption == sStartCaption || sCaption == sNextCaption)
         PutQuestion();
     else
         JudgeAnswer();
@@ -57,7 +64,7 @@ void TfPlurinoms::PutQuestion() {
         TerminateProgram(1);
     }
     edPl->setFocus();
-    btQuestion->setText(QStringLiteral("Réponse"));
+    btQuestion->setText(sAnswerCaption);
     AnnounceQuestion(*this);
 }
 
@@ -69,7 +76,7 @@ void TfPlurinoms::JudgeAnswer() {
     edFalse->setText(QString::number(verdict.iFalse));
     edSuccess->setText(QString::number(verdict.iPercent) + QStringLiteral("%"));
     SetBackground(edSuccess, palSuccessNormal, verdict.SuccessBackground);
-    btQuestion->setText(QStringLiteral("Question"));
+    btQuestion->setText(sNextCaption);
     AnnounceVerdict(*this);
     if (ExerciseOver()) {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Plurinoms français"),

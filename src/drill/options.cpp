@@ -2,7 +2,6 @@
 #include "plurinoms.h"
 
 #include "convert.h"
-#include "score.h"
 
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -14,8 +13,7 @@ void TfPlurinoms::mOptionsQuestionsClick(QObject* /*Sender*/) {
     // Cancel keeps the setting as it was.
     if (!sEntered || sEntered->isEmpty())
         return;
-    const std::int32_t iValue = StrToInt(sEntered->toStdString());
-    iQuestionsSet = ClampQuestionCount(iValue, iNouns);
+    SetQuestionCount(StrToInt(sEntered->toStdString()));
 }
 
 std::optional<QString> TfPlurinoms::AskQuestionCount(const QString& sInitial) {

@@ -11,7 +11,6 @@
 #include <QMainWindow>
 #include <QPalette>
 
-#include <optional>
 #include <string>
 
 // The controls are its own fields through the form, and the noun list and
@@ -49,8 +48,8 @@ public:
 
 private:
     // The input dialog of the question-count option: the entered text after
-    // OK, nothing after Cancel or when the dialog is closed.
-    std::optional<QString> AskQuestionCount(const QString& sInitial);
+    // OK, sInitial after Cancel or when the dialog is closed.
+    QString AskQuestionCount(const QString& sInitial);
     void BuildLayout();
     void ConnectHandlers();
     void PutQuestion();

@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <random>
 #include <set>
 #include <string>
 
@@ -162,6 +164,35 @@ private slots:
         QVERIFY2(Q(findings.Problems[0].Text).startsWith(start), findings.Problems[0].Text.c_str());
         QCOMPARE(findings.iNouns, 0);
         QCOMPARE(Q(FindingLine("l.txt", 0, "x")), QString("l.txt: x"));
+    }
+
+    // Whatever the bytes, the checks end, and everything they say is UTF-8
+    // that a terminal or the editor can show, about lines of the list.
+    void anyBytes() {
+        std::mt19937 random(17);
+        const std::string sAlphabet = std::string("\n\r\t -#()'aeLlIiRN") + "\xC3\xA9\xE2\x80\x99" +
+                                      "\x93\xEF\xBB\xBF\xFF\xFE" + std::string(1, '\0') + "\x1A";
+        const TWords dictionary({"as", "a"});
+        for (int iCase = 0; iCase < 3000; ++iCase) {
+            std::string sData(random() % 200, ' ');
+            for (char& c : sData)
+                c = random() % 4 == 0 ? static_cast<char>(random() % 256)
+                                      : sAlphabet[random() % sAlphabet.size()];
+            const std::int32_t iLines = std::int32_t(std::count(sData.begin(), sData.end(), '\n') +
+                                                     std::count(sData.begin(), sData.end(), '\r')) +
+                                        1;
+            const TListFindings findings = CheckListLines(sData, &dictionary);
+            for (const TLineProblem& problem : findings.Problems) {
+                QVERIFY2(problem.Line >= 0 && problem.Line <= iLines, problem.Text.c_str());
+                QVERIFY2(UTF8Valid(problem.Text), problem.Text.c_str());
+                QVERIFY(!problem.Text.empty());
+            }
+            for (const TLineRemark& remark : findings.Remarks)
+                QVERIFY2(UTF8Valid(remark.Remark.Text) && remark.Line > 0 && remark.Line <= iLines,
+                         remark.Remark.Text.c_str());
+            for (const std::string& sLine : ListPlurals(sData))
+                QVERIFY2(UTF8Valid(sLine), sLine.c_str());
+        }
     }
 
     // The program's own texts get their typography; nothing else changes.

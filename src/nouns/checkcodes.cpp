@@ -8,20 +8,6 @@
 
 namespace {
 
-std::string QuotedShown(std::string_view s) {
-    return Quoted(Shown(s));
-}
-
-std::string PluralOf(const TNoun& noun) {
-    std::string sPlural, sPlural2;
-    GetPlural(noun, sPlural, sPlural2);
-    return sPlural;
-}
-
-std::string PluralWith(const TNoun& noun, char cKind) {
-    return PluralOf(TNoun{noun.Singular, cKind});
-}
-
 bool HasTab(std::string_view s) {
     return s.find('\t') != std::string_view::npos;
 }
@@ -81,9 +67,9 @@ std::string NoPluralProblem(const TNoun& noun) {
 
 std::string RegularCodeProblem(const TNoun& noun) {
     const std::string_view sBare = BareWord(noun.Singular);
-    const std::string sAsRegular = Shown(PluralOf(noun));
+    const std::string sAsRegular = Shown(PluralOf(noun.Singular, noun.Kind));
     const std::string sHead = QuotedShown(noun.Singular) + "\u00A0: le code - ";
-    const std::string sAsR = Shown(PluralWith(noun, 'R'));
+    const std::string sAsR = Shown(PluralOf(noun.Singular, 'R'));
     if (UTF8Right(sBare, 3) == "eau")
         return sHead + "ferait " + sAsRegular + ", mais un nom en -eau prend x\u00A0: code R (" +
                sAsR + ")";
@@ -95,7 +81,7 @@ std::string RegularCodeProblem(const TNoun& noun) {
     if (table == TWordTable::None)
         return {};
     const char cCode = CodeOfTable(table);
-    const std::string sTablePlural = Shown(PluralWith(noun, cCode));
+    const std::string sTablePlural = Shown(PluralOf(noun.Singular, cCode));
     const std::string sInTable = "le programme range " + QuotedShown(noun.Singular) + " dans " +
                                  ItsTable(table) + "\u00A0: ";
     const std::string sCode = "code " + std::string(1, cCode) + " (" + sTablePlural + ")";
@@ -118,7 +104,7 @@ std::string TableNoteProblem(const TNoun& noun, bool bBareWordListed) {
         return {};
     std::string sPlural, sPlural2;
     GetPlural(noun, sPlural, sPlural2);
-    const std::string sTablePlural = PluralOf(TNoun{std::string(sBare), CodeOfTable(table)});
+    const std::string sTablePlural = PluralOf(sBare, CodeOfTable(table));
     if (sPlural.empty() || sPlural == sTablePlural || sPlural2 == sTablePlural)
         return {};
     return QuotedShown(noun.Singular) +

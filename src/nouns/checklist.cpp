@@ -23,7 +23,7 @@ void CheckNoun(std::string_view sLine, const TNoun& noun, bool bBareWordListed,
             aProblems.push_back(std::move(sProblem));
     };
     if (!UTF8Valid(UTF8Copy(sLine, 1, iNounFieldChars)))
-        add(Quoted(Shown(noun.Singular)) +
+        add(QuotedShown(noun.Singular) +
             "\u00A0: le nom n'est pas en UTF-8 valide (fichier enregistré dans un autre"
             " codage\u00A0?)");
     if (noun.Singular.empty()) {
@@ -109,7 +109,7 @@ TListFindings CheckListLines(std::string_view sData, const TWordLookup* pDiction
         if (!noun.Singular.empty()) {
             const auto [it, bFirst] = aFirstLines.emplace(noun.Singular, iLine);
             if (!bFirst)
-                problem(iLine, Quoted(Shown(noun.Singular)) + " figure déjà à la ligne " +
+                problem(iLine, QuotedShown(noun.Singular) + " figure déjà à la ligne " +
                                    std::to_string(it->second));
         }
         // A line with a problem of its own gets no remark: the problem names the

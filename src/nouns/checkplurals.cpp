@@ -63,12 +63,6 @@ TWordTable TableOfEnding(TEnding ending) {
     return TWordTable::None;
 }
 
-std::string PluralOf(std::string_view sSingular, char cKind) {
-    std::string sPlural, sPlural2;
-    GetPlural(TNoun{std::string(sSingular), cKind}, sPlural, sPlural2);
-    return sPlural;
-}
-
 // The table of the ending rules that holds sSingular: the rule for "L" then gives
 // another plural than the ending's own rule.
 TWordTable EndingTableOf(std::string_view sSingular) {
@@ -256,4 +250,14 @@ std::string Shown(std::string_view s) {
         i += iLen;
     }
     return sOut;
+}
+
+std::string QuotedShown(std::string_view s) {
+    return Quoted(Shown(s));
+}
+
+std::string PluralOf(std::string_view sSingular, char cKind) {
+    std::string sPlural, sPlural2;
+    GetPlural(TNoun{std::string(sSingular), cKind}, sPlural, sPlural2);
+    return sPlural;
 }

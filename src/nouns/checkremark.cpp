@@ -1,16 +1,11 @@
 #include "checkremark.h"
 
+#include "checkplurals.h"
 #include "french.h"
 #include "plural.h"
 #include "utf8.h"
 
 namespace {
-
-std::string PluralOf(const std::string& sSingular, char cKind) {
-    std::string sPlural, sPlural2;
-    GetPlural(TNoun{sSingular, cKind}, sPlural, sPlural2);
-    return sPlural;
-}
 
 // The codes that may mend a wrong one, in the order they are offered: R before
 // L, which gives nouns in -eau the same plural. The codes i and l give the same

@@ -10,16 +10,6 @@
 
 namespace {
 
-std::string QuotedShown(std::string_view s) {
-    return Quoted(Shown(s));
-}
-
-std::string PluralOf(const TNoun& noun) {
-    std::string sPlural, sPlural2;
-    GetPlural(noun, sPlural, sPlural2);
-    return sPlural;
-}
-
 // ---- Capitals ------------------------------------------------------------------
 
 // The lower-case form of a capital of French beyond ASCII (À-Þ but ×, Œ, Ÿ),
@@ -139,7 +129,7 @@ std::string CompoundProblem(const TNoun& noun) {
     const std::string_view sBare = BareWord(noun.Singular);
     if (noun.Kind == 'N' || sBare.find_first_of("- ") == std::string_view::npos)
         return {};
-    const std::string sPlural = PluralOf(noun);
+    const std::string sPlural = PluralOf(noun.Singular, noun.Kind);
     const std::string sHead = QuotedShown(noun.Singular) + " est un nom composé\u00A0: ";
     const std::string sTail = "\u00A0; retirez les noms composés de la liste";
     if (sPlural.empty())
@@ -157,7 +147,7 @@ std::string CapitalProblem(const TNoun& noun) {
         return {};
     std::string s = QuotedShown(noun.Singular) + " porte une majuscule, mais le code " +
                     Shown(std::string_view(&noun.Kind, 1));
-    if (const std::string sPlural = PluralOf(noun); !sPlural.empty())
+    if (const std::string sPlural = PluralOf(noun.Singular, noun.Kind); !sPlural.empty())
         s += " (l'exercice attendrait " + QuotedShown(sPlural) + ")";
     return s +
            "\u00A0: un nom propre prend le code N, qui le laisse invariable\u00A0; un nom"

@@ -3,6 +3,7 @@
 #include "guard.h"
 #include "placement.h"
 #include "toolkit.h"
+#include "windowlayouts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,12 +17,6 @@
 TfHelp* fHelp = nullptr;
 
 namespace {
-constexpr int iFontPixels = 17;
-constexpr int iWindowWidth = 963;
-constexpr int iWindowHeight = 510;
-constexpr int iWindowLeft = 303;
-constexpr int iWindowTop = 143;
-
 // "Consolas" where it is installed, otherwise the system's fixed-pitch font.
 QFont HelpTextFont() {
     QFont font = QFontDatabase::families().contains(QStringLiteral("Consolas"))
@@ -29,14 +24,10 @@ QFont HelpTextFont() {
                      : QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setFixedPitch(true);
     font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(iFontPixels);
+    font.setPixelSize(iProgramFontPixels);
     return font;
 }
 } // namespace
-
-QRect HelpWindowPlace() {
-    return {iWindowLeft, iWindowTop, iWindowWidth, iWindowHeight};
-}
 
 TfHelp::TfHelp(QWidget* pParent) : QWidget(pParent) {
     fHelp = this;
@@ -50,15 +41,14 @@ TfHelp::TfHelp(QWidget* pParent) : QWidget(pParent) {
     // a platform theme that sets the desktop's font later (qt6ct does, once the
     // event loop runs) then leaves the fixed layout alone.
     QFont fontWindow = ProgramFont();
-    fontWindow.setPixelSize(iFontPixels);
+    fontWindow.setPixelSize(iProgramFontPixels);
     setFont(fontWindow);
     edHelp->setFont(HelpTextFont());
     // Read-only, but with a caret that the keyboard moves, so that a screen
     // reader can read the text line by line; setReadOnly() gave it the
     // flags of a text read with the mouse only.
     edHelp->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    resize(iWindowWidth, iWindowHeight);
-    PlaceWindow(this, HelpWindowPlace().topLeft());
+    PlaceWindow(this, rHelpWindowLayout.topLeft());
     connect(btClose, &QPushButton::clicked, this, Guard([this] { btCloseClick(btClose); }));
 }
 

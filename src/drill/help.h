@@ -4,7 +4,6 @@
 
 #include "ui_help.h"
 
-#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -28,9 +27,6 @@ public:
 
 // The help window, created hidden at start-up.
 extern TfHelp* fHelp;
-
-// Where the help window is laid out on the screen.
-QRect HelpWindowPlace();
 
 // Help files larger than this are refused rather than read into memory.
 inline constexpr std::size_t iMaxHelpBytes = std::size_t{16} << 20;

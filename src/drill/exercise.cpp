@@ -77,14 +77,16 @@ void TfPlurinoms::JudgeAnswer() {
     edSuccess->setText(QString::number(verdict.iPercent) + QStringLiteral("%"));
     SetBackground(edSuccess, palSuccessNormal, verdict.SuccessBackground);
     btQuestion->setText(sNextCaption);
-    AnnounceVerdict(*this);
-    if (ExerciseOver()) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Plurinoms français"),
-                        QStringLiteral("Fin de l'exercice."), QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-        btQuestion->setEnabled(false);
+    if (!ExerciseOver()) {
+        AnnounceVerdict(*this, verdict);
+        return;
     }
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Plurinoms français"),
+                    QStringLiteral("Fin de l'exercice."), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    AnnounceVerdict(*this, verdict, &box);
+    box.exec();
+    btQuestion->setEnabled(false);
 }
 
 void TfPlurinoms::SetBackground(QLineEdit* pField, const QPalette& palNormal, TColor Color) {

@@ -25,9 +25,9 @@ import time
 import tty
 
 WAIT = 30.0  # seconds for each thing Orca must say
-NOUNS = {  # the list: noun, kind, an accepted plural, the plurals a wrong answer shows
-    "cheval": ("L", "chevaux", "chevaux"),
-    "ail": ("i", "ails", "aulx / ails"),
+NOUNS = {  # the list: noun, kind, an accepted plural, the plurals a wrong answer shows, spelt
+    "cheval": ("L", "chevaux", "chevaux", "c, h, e, v, a, u, x"),
+    "ail": ("i", "ails", "aulx / ails", "a, u, l, x ; ou a, i, l, s"),
 }
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established'")
 
@@ -163,19 +163,22 @@ def play(log):
         noun = match.group(1)
         if noun not in NOUNS:
             raise Failure(f"Orca named the noun {noun!r}, which is not in the list")
-        _, plural, shown = NOUNS[noun]
+        _, plural, shown, spelt = NOUNS[noun]
         typed = plural if number == 1 else "xyz"
         xdotool("type", "--delay", "50", typed)
         xdotool("key", "Tab")
         at, _ = wait_speech(log, r"Réponse push button\.", at)
         xdotool("key", "space")
         if number == 1:
-            verdict = r"notification Réponse correcte\. Succès : 100%"
+            at, _ = wait_speech(log, r"notification Réponse correcte\. Succès : 100%", at)
         else:
-            verdict = rf"notification Faux! Réponse correcte: {re.escape(shown)}\. Succès : 50%"
-        at, _ = wait_speech(log, verdict, at)
+            # The end box first, then the one announcement, which it does not cut off.
+            at, _ = wait_speech(log, r"Fin de l'exercice\.", at)
+            at, _ = wait_speech(log, rf"notification Faux! Réponse correcte: {re.escape(shown)}\. "
+                                rf"Épelé : {re.escape(spelt)}\. Succès : 50%\. Fin de l'exercice : "
+                                r"1 réponse correcte sur 2\. Pour recommencer : menu Exercice, "
+                                r"Nouveau\.", at)
         asked.append(noun)
-    at, _ = wait_speech(log, r"Fin de l'exercice\.", at)
     xdotool("key", "Return")
     return asked
 
@@ -203,7 +206,7 @@ def main():
     work = tempfile.mkdtemp(prefix="orca-test.")
     log = DebugLog()
     with open(os.path.join(work, "plurinoms.txt"), "w", encoding="utf-8") as nouns:
-        for noun, (kind, _, _) in NOUNS.items():
+        for noun, (kind, *_) in NOUNS.items():
             nouns.write(f"{noun:<30}{kind}\n")
     for name in ("help1.txt", "help2.txt"):
         shutil.copy(os.path.join(help_dir, name), work)

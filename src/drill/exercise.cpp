@@ -41,6 +41,9 @@ void TfPlurinoms::btQuestionClick(QObject* /*Sender*/) {
 
 void TfPlurinoms::ShowEvaluation(const std::string& sText, TColor Color) {
     edEval->setText(QString::fromStdString(sText));
+    // A text longer than the field shows its beginning ("Faux! ..."), not
+    // its end, where setText() leaves the caret.
+    edEval->setCursorPosition(0);
     SetBackground(edEval, palEvalNormal, Color);
 }
 
@@ -54,6 +57,7 @@ void TfPlurinoms::PutQuestion() {
     edPl->clear();
     ShowEvaluation("", clDefault);
     edSg->setText(QString::fromStdString(noun.Singular));
+    edSg->setCursorPosition(0); // a long noun from its beginning
     if (sPlural.empty()) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Program error"),
                         QStringLiteral("Could not determine plural of ") +

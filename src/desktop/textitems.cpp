@@ -56,48 +56,35 @@ std::size_t IndexAt(const std::vector<int>& aOffsets, int iOffset, int iLength,
     return i;
 }
 
-bool Outside(const QString& sText, int iOffset) {
-    return iOffset < 0 || iOffset > sText.size();
+// The item iStep items away from the one that holds iOffset: -1 the one
+// before, 0 that one, 1 the one after; empty past either end.
+TTextItem ItemNear(const QString& sText, int iOffset, QAccessible::TextBoundaryType boundary,
+                   int iStep) {
+    if (iOffset < 0 || iOffset > sText.size())
+        return {};
+    const int iLength = int(sText.size());
+    if (iLength == 0)
+        return {0, 0};
+    const std::vector<int> aOffsets = Boundaries(sText, boundary);
+    const auto i = qsizetype(IndexAt(aOffsets, iOffset, iLength, boundary)) + iStep;
+    if (i < 0)
+        return {0, 0};
+    if (i + 1 >= qsizetype(aOffsets.size()))
+        return {iLength, iLength};
+    return {aOffsets[std::size_t(i)], aOffsets[std::size_t(i) + 1]};
 }
 
 } // namespace
 
 TTextItem TextItemAt(const QString& sText, int iOffset, QAccessible::TextBoundaryType boundary) {
-    if (Outside(sText, iOffset))
-        return {};
-    const int iLength = int(sText.size());
-    if (iLength == 0)
-        return {0, 0};
-    const std::vector<int> aOffsets = Boundaries(sText, boundary);
-    const std::size_t i = IndexAt(aOffsets, iOffset, iLength, boundary);
-    if (i + 1 >= aOffsets.size())
-        return {iLength, iLength};
-    return {aOffsets[i], aOffsets[i + 1]};
+    return ItemNear(sText, iOffset, boundary, 0);
 }
 
 TTextItem TextItemBefore(const QString& sText, int iOffset,
                          QAccessible::TextBoundaryType boundary) {
-    if (Outside(sText, iOffset))
-        return {};
-    const int iLength = int(sText.size());
-    if (iLength == 0)
-        return {0, 0};
-    const std::vector<int> aOffsets = Boundaries(sText, boundary);
-    const std::size_t i = IndexAt(aOffsets, iOffset, iLength, boundary);
-    if (i == 0)
-        return {0, 0};
-    return {aOffsets[i - 1], aOffsets[i]};
+    return ItemNear(sText, iOffset, boundary, -1);
 }
 
 TTextItem TextItemAfter(const QString& sText, int iOffset, QAccessible::TextBoundaryType boundary) {
-    if (Outside(sText, iOffset))
-        return {};
-    const int iLength = int(sText.size());
-    if (iLength == 0)
-        return {0, 0};
-    const std::vector<int> aOffsets = Boundaries(sText, boundary);
-    const std::size_t i = IndexAt(aOffsets, iOffset, iLength, boundary);
-    if (i + 2 >= aOffsets.size())
-        return {iLength, iLength};
-    return {aOffsets[i + 1], aOffsets[i + 2]};
+    return ItemNear(sText, iOffset, boundary, 1);
 }

@@ -17,13 +17,12 @@ it starts it ends.
 """
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 
-from atspi_tools import (Failure, application, find_node, focus_main_window, wait_for, wait_node,
-                         xdotool)
+from atspi_tools import (Failure, application, end_process, find_node, focus_main_window,
+                         wait_for, wait_node, xdotool)
 
 CALL_BOUND_MS = 10000  # for each call: far above what an answer takes on a loaded machine
 ANSWER = "genous"
@@ -225,13 +224,7 @@ def main():
     except Failure as failure:
         print(f"atspi-test: {failure}", file=sys.stderr)
     finally:
-        if app is not None and app.poll() is None:
-            app.send_signal(signal.SIGTERM)
-            try:
-                app.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                app.kill()
-                app.wait()
+        end_process(app)
         shutil.rmtree(work, ignore_errors=True)
     return status
 

@@ -1,5 +1,6 @@
 """What the accessibility tests share: bounded waits, xdotool, and the program
 as the AT-SPI bus shows it."""
+import signal
 import subprocess
 import time
 
@@ -74,3 +75,15 @@ def find_node(root, name, role):
 
 def wait_node(root, name, role):
     return wait_for(f"no {role} named {name!r}", lambda: find_node(root, name, role))
+
+
+def end_process(process):
+    """Ends PROCESS, started by the test: politely, then for good."""
+    if process is None or process.poll() is not None:
+        return
+    process.send_signal(signal.SIGTERM)
+    try:
+        process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()

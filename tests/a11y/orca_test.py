@@ -21,7 +21,6 @@ import os
 import pty
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -29,8 +28,8 @@ import threading
 import time
 import tty
 
-from atspi_tools import (Failure, application, focus_main_window, nodes, visible_windows, wait_for,
-                         xdotool)
+from atspi_tools import (Failure, application, end_process, focus_main_window, nodes,
+                         visible_windows, wait_for, xdotool)
 
 WAIT = 30.0  # seconds for each thing Orca must say
 STEP_WAIT = 20.0  # for each step of a walk through the menus, which is retried
@@ -232,17 +231,6 @@ def check_help(speech, help_dir):
     return at
 
 
-def end(process):
-    if process is None or process.poll() is not None:
-        return
-    process.send_signal(signal.SIGTERM)
-    try:
-        process.wait(timeout=5)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
-
-
 def main():
     if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
@@ -281,8 +269,8 @@ def main():
     except Failure as failure:
         print(f"orca-test: {failure}", file=sys.stderr)
     finally:
-        end(app)
-        end(orca)
+        end_process(app)
+        end_process(orca)
         if status != 0:
             with open(orca_output, errors="replace") as output:
                 print("Orca's own output:\n  " + "\n  ".join(output.read().splitlines()))

@@ -15,15 +15,7 @@ unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_FONT_DPI QT_ENABLE_HIGHDPI_SCALING QT_S
 # No session bus, so that nothing started for the program outlives the test.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 
-work=$(mktemp -d)
-xvfb_pid=
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
+begin_x11_test
 cp "$data"/*.txt "$work"/
 cd "$work"
 export XDG_RUNTIME_DIR=$work/runtime

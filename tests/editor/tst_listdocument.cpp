@@ -175,4 +175,4 @@ void TestDocument::signalsOfAChange() {
 }
 
 QTEST_APPLESS_MAIN(TestDocument)
-#include "tst_document.moc"
+#include "tst_listdocument.moc"

@@ -177,4 +177,4 @@ void TestNounKinds::lookalikes() {
 }
 
 QTEST_APPLESS_MAIN(TestNounKinds)
-#include "tst_nounkinds.moc"
+#include "tst_listkinds.moc"

@@ -26,11 +26,29 @@ TTextEncoding Utf16ByZeros(std::string_view sData) {
         if (sData[i] == '\0')
             ++aZeros[i % 2];
     const std::size_t iPairs = iSample / 2;
-    if (aZeros[1] * 10 > iPairs * 3 && aZeros[0] * 20 < iPairs)
+    // Two zero bytes at least: a NUL in a short UTF-8 file says nothing.
+    const auto leans = [iPairs](std::size_t iZeros, std::size_t iOthers) {
+        return iZeros >= 2 && iZeros * 10 > iPairs * 3 && iOthers * 20 < iPairs;
+    };
+    if (leans(aZeros[1], aZeros[0]))
         return TTextEncoding::Utf16LE;
-    if (aZeros[0] * 10 > iPairs * 3 && aZeros[1] * 20 < iPairs)
+    if (leans(aZeros[0], aZeros[1]))
         return TTextEncoding::Utf16BE;
     return TTextEncoding::Utf8;
+}
+
+// Qt's UTF-16 decoder lets a half pair or a last odd byte through; the
+// text is then not the file's.
+bool WellFormedUtf16(std::string_view sData, const QString& sText) {
+    if (sData.size() % 2 != 0)
+        return false;
+    for (qsizetype i = 0; i < sText.size(); ++i) {
+        if (sText[i].isHighSurrogate() && i + 1 < sText.size() && sText[i + 1].isLowSurrogate())
+            ++i;
+        else if (sText[i].isSurrogate())
+            return false;
+    }
+    return true;
 }
 
 bool HoldsUtf8Sequence(std::string_view sData) {
@@ -43,23 +61,28 @@ bool HoldsUtf8Sequence(std::string_view sData) {
     return false;
 }
 
+// The whole file is decoded at once: an unfinished sequence at its end is an
+// error, not something to wait for.
+constexpr auto iWhole = QStringConverter::Flag::Stateless;
+
 QStringDecoder DecoderFor(TTextEncoding encoding) {
     switch (encoding) {
     case TTextEncoding::Utf16LE:
-        return QStringDecoder(QStringConverter::Utf16LE);
+        return QStringDecoder(QStringConverter::Utf16LE, iWhole);
     case TTextEncoding::Utf16BE:
-        return QStringDecoder(QStringConverter::Utf16BE);
+        return QStringDecoder(QStringConverter::Utf16BE, iWhole);
     case TTextEncoding::Windows1252: {
-        QStringDecoder decoder("windows-1252");
+        QStringDecoder decoder("windows-1252", iWhole);
         // Without ICU, Qt knows Latin-1 alone, which differs only in the
         // apostrophes, dashes and quotes of 80 to 9F.
-        return decoder.isValid() ? std::move(decoder) : QStringDecoder(QStringConverter::Latin1);
+        return decoder.isValid() ? std::move(decoder)
+                                 : QStringDecoder(QStringConverter::Latin1, iWhole);
     }
     case TTextEncoding::Utf8:
     case TTextEncoding::Utf8Bom:
         break;
     }
-    return QStringDecoder(QStringConverter::Utf8);
+    return QStringDecoder(QStringConverter::Utf8, iWhole);
 }
 
 } // namespace
@@ -99,7 +122,8 @@ bool ConvertToUtf8(std::string_view sData, TTextEncoding encoding, std::string& 
         sData.remove_prefix(sUtf8Bom.size());
     QStringDecoder decoder = DecoderFor(encoding);
     const QString sText = decoder.decode(QByteArrayView(sData.data(), qsizetype(sData.size())));
-    if (decoder.hasError())
+    const bool bUtf16 = encoding == TTextEncoding::Utf16LE || encoding == TTextEncoding::Utf16BE;
+    if (decoder.hasError() || (bUtf16 && !WellFormedUtf16(sData, sText)))
         return false;
     sOut = sText.toStdString();
     return true;

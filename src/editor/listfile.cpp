@@ -61,7 +61,9 @@ bool WriteListFile(const QString& sPath, std::string_view sBytes, QString& sErro
         return false;
     }
     const auto iBytes = qint64(sBytes.size());
-    if (file.write(sBytes.data(), iBytes) != iBytes) {
+    // commit() renames the file over the old one even when the flush of
+    // its buffer failed (a full disk, a quota): the flush is checked first.
+    if (file.write(sBytes.data(), iBytes) != iBytes || !file.flush()) {
         sError = file.errorString();
         file.cancelWriting();
         return false;

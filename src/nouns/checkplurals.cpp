@@ -7,31 +7,6 @@
 
 namespace {
 
-// The endings of the rules for kinds "L" and "l", in the order the rules try them.
-enum class TEnding { None, Au, Eu, Ou, Al, Ail };
-
-bool EndsWith(std::string_view sBare, std::string_view sEnd) {
-    return UTF8Right(sBare, UTF8Length(sEnd)) == sEnd;
-}
-
-TEnding EndingOf(std::string_view sBare) {
-    if (EndsWith(sBare, "au"))
-        return TEnding::Au;
-    if (EndsWith(sBare, "eu"))
-        return TEnding::Eu;
-    if (EndsWith(sBare, "ou"))
-        return TEnding::Ou;
-    if (EndsWith(sBare, "al"))
-        return TEnding::Al;
-    if (EndsWith(sBare, "ail"))
-        return TEnding::Ail;
-    return TEnding::None;
-}
-
-bool EndsInSXZ(std::string_view sBare) {
-    return EndsWith(sBare, "s") || EndsWith(sBare, "x") || EndsWith(sBare, "z");
-}
-
 // What the ending's rule gives a noun that is not in the ending's table.
 std::string EndingRulePlural(std::string_view sBare, TEnding ending) {
     const std::string sBareS(sBare);
@@ -52,7 +27,7 @@ std::string EndingRulePlural(std::string_view sBare, TEnding ending) {
 std::string EndingRuleText(std::string_view sBare, TEnding ending) {
     switch (ending) {
     case TEnding::Au:
-        return EndsWith(sBare, "eau") ? "-eau → -eaux" : "-au → -aux";
+        return EndsInEau(sBare) ? "-eau → -eaux" : "-au → -aux";
     case TEnding::Eu:
         return "-eu → -eux";
     case TEnding::Ou:
@@ -95,7 +70,7 @@ std::string PluralOf(std::string_view sSingular, char cKind) {
 // another plural than the ending's own rule.
 TWordTable EndingTableOf(std::string_view sSingular) {
     const std::string_view sBare = BareWord(sSingular);
-    const TEnding ending = EndingOf(sBare);
+    const TEnding ending = RuleEnding(sBare);
     if (ending == TEnding::None || PluralOf(sSingular, 'L') == EndingRulePlural(sBare, ending))
         return TWordTable::None;
     return TableOfEnding(ending);
@@ -133,7 +108,7 @@ TPluralReading ReadPlural(const TNoun& noun) {
     case 'l':
         reading.Table = EndingTableOf(noun.Singular);
         reading.Rule = reading.Table == TWordTable::None
-                           ? EndingRuleText(sBare, EndingOf(sBare))
+                           ? EndingRuleText(sBare, RuleEnding(sBare))
                            : "exception de " + TableName(reading.Table);
         break;
     default:
@@ -178,7 +153,7 @@ std::string MainRulePlural(const TNoun& noun) {
     const std::string_view sBare = BareWord(noun.Singular);
     if (noun.Kind == 'N' || EndsInSXZ(sBare))
         return std::string(sBare);
-    return EndingRulePlural(sBare, EndingOf(sBare));
+    return EndingRulePlural(sBare, RuleEnding(sBare));
 }
 
 bool DepartsFromMainRule(const TNoun& noun) {

@@ -22,6 +22,16 @@ constexpr int iMenuHeight = 25;
 constexpr int iWindowLeft = 301;
 constexpr int iWindowTop = 77;
 
+// What the start-up left out of the list: a notice, not an error; the window
+// follows it.
+void ShowStartReport(const QString& sText) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Plurinoms français"), sText,
+                    QMessageBox::Ok);
+    // The report names lines of a file that anyone may edit: shown as text.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 // The 32-bit count of milliseconds since the system started.
 std::uint32_t TickCount() {
     const auto tSinceBoot = std::chrono::steady_clock::now().time_since_epoch();
@@ -110,18 +120,15 @@ void TfPlurinoms::ConnectHandlers() {
 void TfPlurinoms::FormCreate(QObject* /*Sender*/) {
     SeedQuestionDraw(TickCount());
     aNouns.clear();
-    // A failed or partial load is reported here; after OK the start-up goes on
-    // with the nouns that were read, so no asked-flag is ever missing.
-    TNounLines aLines;
-    RunGuarded([this, &aLines] { ReadNouns(aNouns, iNouns, iNonRegular, &aLines); });
-    // A noun without a plural would end the lesson when drawn, by chance:
-    // such nouns are left out now, and reported once, in the same dialog.
-    RunGuarded([this, &aLines] {
-        const std::string sLeftOut =
-            LeaveOutNounsWithoutPlural(sNounsFileName, aNouns, aLines, iNouns, iNonRegular);
-        if (!sLeftOut.empty())
-            ShowUnhandledError(QString::fromStdString(sLeftOut));
-    });
+    // A noun that no answer can match (no plural, not UTF-8) is left out now,
+    // and reported once, with the lines that hold no noun, in one information
+    // box. A list that cannot be opened or read goes to the error dialog;
+    // after OK the start-up goes on with the nouns read, so no asked-flag is
+    // ever missing.
+    std::string sReport;
+    RunGuarded([this, &sReport] { ReadAnswerableNouns(aNouns, iNouns, iNonRegular, sReport); });
+    if (!sReport.empty())
+        ShowStartReport(QString::fromStdString(sReport));
     ResetExerciseSettings();
     mExerciseNew->trigger();
 }

@@ -2,6 +2,7 @@
 // new row, a code chosen from the chooser, rows copied, pasted, deleted and
 // moved, words imported, the filters and the find, and what a screen reader
 // is told of the controls and the rows.
+#include "checklist.h"
 #include "editorwindow.h"
 #include "listdelegate.h"
 #include "nounlines.h"
@@ -312,10 +313,9 @@ void TestListEdit::rowsReadAloud() {
              QStringLiteral("cheval, code L, pluriel accepté chevaux"));
     pCell = pTable->tableInterface()->cellAt(7, TListModel::colProblem);
     QVERIFY(pCell);
-    QCOMPARE(
-        pCell->text(QAccessible::Name),
-        QStringLiteral("« chat » : aucun pluriel avec le code R : le nom ne finit ni par -s, -x, "
-                       "-z ni par -eau"));
+    // A problem reads as the checker's message.
+    QCOMPARE(pCell->text(QAccessible::Name),
+             QString::fromStdString(CheckListLines(Line("chat", 'R')).Problems.at(0).Text));
     QCOMPARE(pTable->tableInterface()->rowCount(), 10);
 }
 

@@ -243,16 +243,18 @@ void TestModel::confirmSuggested() {
 }
 
 void TestModel::lookalikesReplacedAtOnce() {
-    // In nouns and codes only: a comment and the free text keep theirs.
+    // In nouns and codes only: a comment and the free text keep theirs. A
+    // ligature makes the noun longer, and its code stays in character 31.
     const std::string sBefore = "# l’ail\n" + Line("presqu’île", '-', " l’île\n") +
-                                Line("chat", 'x').substr(0, 30) + "–\n" + "aujourd’hui\n";
+                                Line("chat", 'x').substr(0, 30) + "–\n" + "aujourd’hui\n" +
+                                Line("ﬁlet", '-');
     TTable table(sBefore);
-    QCOMPARE(table.model.CountLookalikes(), 3);
-    QCOMPARE(table.model.ReplaceLookalikes(), 3);
+    QCOMPARE(table.model.CountLookalikes(), 4);
+    QCOMPARE(table.model.ReplaceLookalikes(), 4);
     QCOMPARE(table.stack.count(), 1);
     QCOMPARE(table.bytes(),
              QByteArray::fromStdString("# l’ail\n" + Line("presqu'île", '-', " l’île\n") +
-                                       Line("chat", '-') + "aujourd'hui\n"));
+                                       Line("chat", '-') + "aujourd'hui\n" + Line("filet", '-')));
     QCOMPARE(table.model.CountLookalikes(), 0);
     table.stack.undo();
     QCOMPARE(table.bytes(), QByteArray::fromStdString(sBefore));

@@ -39,7 +39,8 @@ QString DroppedFile(const QMimeData* pData) {
 } // namespace
 
 TfListes::TfListes(QWidget* pParent, QSettings* pSettings)
-    : QMainWindow(pParent), model(doc, stack), filter(model), recent(pSettings) {
+    : QMainWindow(pParent), pDictionary(TFrenchDictionary::Open()),
+      model(doc, stack, pDictionary.get()), filter(model), recent(pSettings) {
     fListes = this;
     LoadEditorResources();
     setupUi(this);

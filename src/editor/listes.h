@@ -4,6 +4,7 @@
 // la liste") and editmenu.cpp (the edits and the find).
 #pragma once
 
+#include "dictionary.h"
 #include "listdocument.h"
 #include "listfile.h"
 #include "listfilter.h"
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QUndoStack>
 
+#include <memory>
 #include <vector>
 
 class QSettings;
@@ -107,6 +109,9 @@ private:
     void ShowAllRows();
     void MoveSelection(int iBy);
 
+    // The French dictionary, when it is installed: its remarks and the codes it
+    // suggests. Before the model, which reads it.
+    std::unique_ptr<TFrenchDictionary> pDictionary;
     TListDocument doc;
     QUndoStack stack;
     TListModel model;

@@ -49,10 +49,19 @@ QString Reading(const TListModel::TRowInfo& info) {
         s += QStringLiteral(", pluriel accepté ") + info.Plurals;
     for (const QString& sProblem : info.Problems)
         s += QStringLiteral(", problème : ") + sProblem;
+    for (const QString& sRemark : info.Remarks)
+        s += QStringLiteral(", remarque : ") + sRemark;
     return s;
 }
 
 } // namespace
+
+QString FindingsText(const TListModel::TRowInfo& info, const QString& sBetween) {
+    QStringList aFindings = info.Problems;
+    for (const QString& sRemark : info.Remarks)
+        aFindings << QStringLiteral("remarque : ") + sRemark;
+    return aFindings.join(sBetween);
+}
 
 QString PluralsText(const std::string& sPlural, const std::string& sPlural2) {
     if (sPlural.empty())
@@ -62,8 +71,10 @@ QString PluralsText(const std::string& sPlural, const std::string& sPlural2) {
     return FromUtf8(sPlural) + QStringLiteral(" ou ") + FromUtf8(sPlural2);
 }
 
-TListModel::TListModel(TListDocument& docIn, QUndoStack& stackIn, QObject* pParent)
-    : QAbstractTableModel(pParent), doc(docIn), stack(stackIn), cache(iCachedRows), checker(docIn) {
+TListModel::TListModel(TListDocument& docIn, QUndoStack& stackIn, const TWordLookup* pDictionaryIn,
+                       QObject* pParent)
+    : QAbstractTableModel(pParent), doc(docIn), stack(stackIn), pDictionary(pDictionaryIn),
+      cache(iCachedRows), checker(docIn, pDictionaryIn) {
     connect(&doc, &TListDocument::aboutToReset, this, [this] { beginResetModel(); });
     connect(&doc, &TListDocument::wasReset, this, [this] {
         Forget();
@@ -90,6 +101,10 @@ TListModel::TListModel(TListDocument& docIn, QUndoStack& stackIn, QObject* pPare
         endRemoveRows();
         ProblemsChanged();
     });
+}
+
+char TListModel::Suggestion(std::string_view sNoun) const {
+    return SuggestedKind(sNoun, pDictionary);
 }
 
 void TListModel::Forget() {
@@ -129,7 +144,7 @@ const TListModel::TRowInfo& TListModel::Info(int iRow) const {
         break;
     case TLineKind::Short:
         noun.Singular = NounLineNoun(sText);
-        noun.Kind = pInfo->Suggested = SuggestedKind(noun.Singular);
+        noun.Kind = pInfo->Suggested = Suggestion(noun.Singular);
         break;
     }
     if (pInfo->Kind == TLineKind::Noun || pInfo->Kind == TLineKind::Short) {
@@ -137,8 +152,11 @@ const TListModel::TRowInfo& TListModel::Info(int iRow) const {
         std::string sPlural, sPlural2;
         GetPlural(noun, sPlural, sPlural2);
         pInfo->Plurals = PluralsText(sPlural, sPlural2);
-        for (const std::string& sProblem : checker.Problems(iRow))
+        const TLineFindings findings = checker.Check(iRow);
+        for (const std::string& sProblem : findings.Problems)
             pInfo->Problems << FromUtf8(sProblem);
+        for (const TRemark& remark : findings.Remarks)
+            pInfo->Remarks << FromUtf8(remark.Text);
     }
     pInfo->Reading = Reading(*pInfo);
     cache.insert(iRow, pInfo);
@@ -164,12 +182,12 @@ QVariant TListModel::data(const QModelIndex& index, int iRole) const {
             // on the one to suggest.
             if (iRole == Qt::EditRole &&
                 (info.Code.size() != 1 || !KindHasRule(info.Code.toLatin1()[0])))
-                return QString(QChar::fromLatin1(SuggestedKind(info.Noun.toStdString())));
+                return QString(QChar::fromLatin1(Suggestion(info.Noun.toStdString())));
             return info.Code;
         case colPlural:
             return info.Plurals;
         case colProblem:
-            return info.Problems.join(QStringLiteral(" ; "));
+            return FindingsText(info, QStringLiteral(" ; "));
         }
         break;
     case Qt::AccessibleTextRole:
@@ -185,7 +203,7 @@ QVariant TListModel::data(const QModelIndex& index, int iRole) const {
             return info.Plurals.isEmpty() ? QString()
                                           : QStringLiteral("pluriel accepté ") + info.Plurals;
         case colProblem:
-            return info.Problems.join(QStringLiteral(" ; "));
+            return FindingsText(info, QStringLiteral(" ; "));
         }
         break;
     case Qt::ToolTipRole:
@@ -195,12 +213,14 @@ QVariant TListModel::data(const QModelIndex& index, int iRole) const {
                    QStringLiteral("). Choisissez un code pour le confirmer.");
         if (index.column() == colCode && !info.Code.isEmpty())
             return FromUtf8(KindMeaning(info.Code.toLatin1().at(0)));
-        if (index.column() == colProblem && !info.Problems.isEmpty())
-            return info.Problems.join(QLatin1Char('\n'));
+        if (index.column() == colProblem)
+            return FindingsText(info, QStringLiteral("\n"));
         break;
     case Qt::FontRole:
+        // Suggestions and remarks are a second opinion: italic, as comments are.
         if (info.Kind == TLineKind::Comment ||
-            (bSuggested && (index.column() == colCode || index.column() == colPlural))) {
+            (bSuggested && (index.column() == colCode || index.column() == colPlural)) ||
+            (index.column() == colProblem && info.Problems.isEmpty() && !info.Remarks.isEmpty())) {
             QFont font;
             font.setItalic(true);
             return font;
@@ -371,7 +391,7 @@ int TListModel::ConfirmSuggested(const std::vector<int>& aRows) {
         const std::string sNoun = NounLineNoun(doc.Text(iRow));
         if (!NounFieldError(sNoun).empty())
             continue;
-        aEdits.push_back({iRow, FormatNounLine(sNoun, SuggestedKind(sNoun))});
+        aEdits.push_back({iRow, FormatNounLine(sNoun, Suggestion(sNoun))});
     }
     const int iCount = int(aEdits.size());
     if (iCount > 0)

@@ -51,6 +51,7 @@ private slots:
     void newListSavedUnderAName();
     void recentFiles();
     void droppedFile();
+    void frenchDictionary();
 };
 
 void TestListWindow::startsOnTheShippedHeader() {
@@ -310,6 +311,20 @@ void TestListWindow::droppedFile() {
     refused.setAccepted(false);
     QApplication::sendEvent(w(), &refused);
     QVERIFY(!refused.isAccepted());
+}
+
+void TestListWindow::frenchDictionary() {
+    // The system's dictionary, as the program opens it (hunspell-fr, which
+    // scripts/setup.sh installs for the tests).
+    end();
+    begin(true);
+    QVERIFY2(TFrenchDictionary::Open(), "no French dictionary: install hunspell-fr");
+    QVERIFY(w()->OpenFile(file("liste.txt", Line("cheval", '-') + "narval\n")));
+    const TListModel::TRowInfo& cheval = w()->Model().Info(0);
+    QCOMPARE(cheval.Remarks.size(), 1);
+    QVERIFY2(cheval.Remarks[0].contains(QStringLiteral("chevaux")), qPrintable(cheval.Remarks[0]));
+    // narval is no exception of the table -al: the dictionary knows narvals.
+    QCOMPARE(w()->Model().Info(1).Suggested, '-');
 }
 
 QTEST_MAIN(TestListWindow)

@@ -10,7 +10,7 @@ constexpr std::string_view sBom = "\xEF\xBB\xBF";
 
 } // namespace
 
-TLineFindings TLineChecker::Check(int iRow) {
+TLineFindings TLineChecker::Check(int iRow, bool bRemarks) {
     TLineFindings findings;
     const std::string_view sText = doc.Text(iRow);
     const TLineKind kind = LineKindOf(sText);
@@ -35,7 +35,7 @@ TLineFindings TLineChecker::Check(int iRow) {
         iLine = 2;
     }
     sData.append(sText);
-    const TListFindings list = CheckListLines(sData, pDictionary);
+    const TListFindings list = CheckListLines(sData, bRemarks ? pDictionary : nullptr);
     for (const TLineProblem& problem : list.Problems)
         if (problem.Line == iLine)
             findings.Problems.push_back(problem.Text);

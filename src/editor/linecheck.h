@@ -23,8 +23,10 @@ public:
         : doc(doc), pDictionary(pDictionary) {}
 
     // What plurinoms-check reports for the line at iRow of the file; nothing
-    // for a comment or a blank line, or for the list as a whole.
-    TLineFindings Check(int iRow);
+    // for a comment or a blank line, or for the list as a whole. The
+    // dictionary's remarks come with bRemarks alone: a look-up costs as much
+    // as all the other checks of a line together.
+    TLineFindings Check(int iRow, bool bRemarks = true);
 
 private:
     void IndexNouns();

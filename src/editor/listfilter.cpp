@@ -43,5 +43,5 @@ bool TListFilter::filterAcceptsRow(int iSourceRow, const QModelIndex& /*sourcePa
         return false;
     if (group && !InNounGroup(noun, *group))
         return false;
-    return !bProblemsOnly || model.HasFindings(iSourceRow);
+    return !bProblemsOnly || model.HasProblem(iSourceRow);
 }

@@ -103,6 +103,12 @@ TListModel::TListModel(TListDocument& docIn, QUndoStack& stackIn, const TWordLoo
     });
 }
 
+bool TListModel::HasProblem(int iRow) const {
+    if (const TRowInfo* pCached = cache.object(iRow))
+        return !pCached->Problems.isEmpty();
+    return !checker.Check(iRow, false).Problems.empty();
+}
+
 char TListModel::Suggestion(std::string_view sNoun) const {
     return SuggestedKind(sNoun, pDictionary);
 }

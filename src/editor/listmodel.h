@@ -55,10 +55,9 @@ public:
         QString Reading;     // the row as a screen reader says it
     };
     const TRowInfo& Info(int iRow) const;
-    // A problem, or a remark of the dictionary: what a teacher looks at again.
-    bool HasFindings(int iRow) const {
-        return !Info(iRow).Problems.isEmpty() || !Info(iRow).Remarks.isEmpty();
-    }
+    // Whether the checker finds a problem on the line, without the remarks of
+    // the dictionary: quick enough for every line of a long list.
+    bool HasProblem(int iRow) const;
     // The code suggested for a noun without one.
     char Suggestion(std::string_view sNoun) const;
 

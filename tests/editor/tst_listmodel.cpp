@@ -314,7 +314,7 @@ void TestModel::remarksApartFromProblems() {
                 .value<QFont>()
                 .italic());
     QVERIFY(table.model.Info(0).Problems.isEmpty());
-    QVERIFY(table.model.HasFindings(0));
+    QVERIFY(!table.model.HasProblem(0));
     QVERIFY(table.cell(0, TListModel::colNoun, Qt::AccessibleTextRole)
                 .endsWith(QStringLiteral(", remarque : ") +
                           QString::fromStdString(checked.Remarks[0].Remark.Text)));
@@ -324,7 +324,7 @@ void TestModel::remarksApartFromProblems() {
     QVERIFY(!table.model.Info(2).Problems.isEmpty());
     // The cheval of line 4 is repeated: a problem, and the remark says nothing.
     QVERIFY(table.model.Info(3).Remarks.isEmpty());
-    QVERIFY(table.model.HasFindings(3));
+    QVERIFY(table.model.HasProblem(3));
     // The noun without a code gets the code whose plural the dictionary knows.
     QCOMPARE(table.model.Info(4).Suggested, '-');
     QCOMPARE(table.model.ConfirmSuggested({4}), 1);

@@ -150,14 +150,20 @@ void TfListes::ConnectHandlers() {
     connect(&stack, &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
     connect(&stack, &QUndoStack::canUndoChanged, mEditUndo, &QAction::setEnabled);
     connect(&stack, &QUndoStack::canRedoChanged, mEditRedo, &QAction::setEnabled);
-    connect(&stack, &QUndoStack::undoTextChanged, this, [this](const QString& sText) {
-        mEditUndo->setToolTip(sText.isEmpty() ? QStringLiteral("Annuler")
-                                              : QStringLiteral("Annuler : ") + sText);
+    // The menu names the step: "Annuler : Code de « cheval »" (a noun's "&"
+    // is no shortcut).
+    const auto named = [](const QString& sAction, QString sStep) {
+        return sStep.isEmpty() ? sAction
+                               : sAction + QStringLiteral(" : ") + sStep.replace(u'&', "&&");
+    };
+    connect(&stack, &QUndoStack::undoTextChanged, this, [this, named](const QString& sText) {
+        mEditUndo->setText(named(QStringLiteral("&Annuler"), sText));
     });
-    connect(&stack, &QUndoStack::redoTextChanged, this, [this](const QString& sText) {
-        mEditRedo->setToolTip(sText.isEmpty() ? QStringLiteral("Refaire")
-                                              : QStringLiteral("Refaire : ") + sText);
+    connect(&stack, &QUndoStack::redoTextChanged, this, [this, named](const QString& sText) {
+        mEditRedo->setText(named(QStringLiteral("&Refaire"), sText));
     });
+    mEditUndo->setEnabled(stack.canUndo());
+    mEditRedo->setEnabled(stack.canRedo());
     connect(&model, &TListModel::editRefused, this,
             [this](const QString& sReason) { ShowStatus(QStringLiteral("Refusé : ") + sReason); });
 

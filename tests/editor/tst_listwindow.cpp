@@ -48,6 +48,7 @@ private slots:
     void leavingWithChangesAsks_data();
     void leavingWithChangesAsks();
     void unreadableFile();
+    void tooManyLines();
     void newListSavedUnderAName();
     void recentFiles();
     void droppedFile();
@@ -247,6 +248,19 @@ void TestListWindow::unreadableFile() {
     QVERIFY(pBox->sText.contains(QStringLiteral("fichier introuvable")));
     QCOMPARE(pBox->textFormat, Qt::PlainText);
     QVERIFY(w()->FilePath().isEmpty());
+}
+
+void TestListWindow::tooManyLines() {
+    // Line ends alone, one more than a list is let have: refused at once,
+    // the list shown before kept.
+    const QString sPath = file("fins.txt", std::string(iMostLines + 1, '\n'));
+    const auto pBox = pAnswerer->expectBox(QMessageBox::Ok);
+    QVERIFY(!w()->OpenFile(sPath));
+    QVERIFY(pBox->sText.contains(QStringLiteral("lignes")));
+    QVERIFY(w()->FilePath().isEmpty());
+    // As many as that opens.
+    QVERIFY(w()->OpenFile(file("fins.txt", std::string(iMostLines, '\n'))));
+    QCOMPARE(w()->Model().rowCount(), int(iMostLines));
 }
 
 void TestListWindow::newListSavedUnderAName() {

@@ -18,32 +18,14 @@ import sys
 import tempfile
 import time
 
-import gi
+import pyatspi
 
-gi.require_version("Gdk", "3.0")
-from gi.repository import Gdk  # noqa: E402
+from screenshot import photograph, wait_for, xdotool
 
-import pyatspi  # noqa: E402
-
-WAIT = 30.0
 LINES = ["# 5e B : les pluriels en -al, -ail, -ou", "", "# Les noms en -al",
          f"{'cheval':<30}L", f"{'festival':<30}L", f"{'narval':<30}L", "",
          "# Les noms en -ail et -ou", f"{'travail':<30}L", f"{'ail':<30}i",
          f"{'bijou':<30}L", f"{'chou':<30}-", f"{'clou':<30}R", "", "# À coder", "hibou", "chandail"]
-
-
-def wait_for(what, probe):
-    deadline = time.monotonic() + WAIT
-    while time.monotonic() < deadline:
-        result = probe()
-        if result:
-            return result
-        time.sleep(0.1)
-    raise SystemExit(f"screenshot-listes: {what} within {WAIT:g} s")
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=WAIT)
 
 
 def table(process):
@@ -78,13 +60,8 @@ def main():
         rows = found_table.queryTable()
         wait_for("the list did not fill the table", lambda: rows.nRows == len(LINES))
         time.sleep(0.5)  # the repaint after the resize
-        geometry = dict(line.split("=", 1) for line in
-                        xdotool("getwindowgeometry", "--shell", window).stdout.split())
-        root = Gdk.get_default_root_window()
-        picture = Gdk.pixbuf_get_from_window(root, int(geometry["X"]), int(geometry["Y"]),
-                                             int(geometry["WIDTH"]), int(geometry["HEIGHT"]))
-        picture.savev(output, "png", [], [])
-        print(f"screenshot-listes: {output}, {geometry['WIDTH']} x {geometry['HEIGHT']}")
+        width, height = photograph(window, output)
+        print(f"screenshot-listes: {output}, {width} x {height}")
     finally:
         app.send_signal(signal.SIGTERM)
         app.wait(timeout=10)

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build tree into a temporary prefix and checks what a desktop
-# and a package manager see there: every file in its place, the menu entry and
-# the AppStream metadata accepted by their validators, clean manual pages, the
-# installed checker satisfied with the installed list, and the program started
-# from its menu entry (on an Xvfb of its own) running in the installed data
-# directory, where it finds its noun list.
+# and a package manager see there: every file in its place (the site list in
+# etc/ with its link in the data directory, a /usr install's in /etc), the
+# menu entry and the AppStream metadata accepted by their validators, clean
+# manual pages, the installed checker satisfied with the installed list, and
+# the program started from its menu entry (on an Xvfb of its own) running in
+# the installed data directory, where it finds its list.
 # Usage: install-test.sh BUILD_DIR CMAKE
 set -euo pipefail
 build=$1
@@ -48,7 +49,7 @@ prefix=$root/usr
 app=org.plurinoms.Plurinoms
 expected=(
     bin/plurinoms bin/plurinoms-check
-    share/plurinoms/plurinoms.txt share/plurinoms/help1.txt share/plurinoms/help2.txt
+    etc/plurinoms/plurinoms.txt share/plurinoms/help1.txt share/plurinoms/help2.txt
     share/applications/$app.desktop share/metainfo/$app.metainfo.xml
     share/man/man1/plurinoms.1.gz share/man/man1/plurinoms-check.1.gz
     share/doc/plurinoms/copyright share/doc/plurinoms/changelog.gz
@@ -62,11 +63,31 @@ for file in "${expected[@]}"; do
 done
 [ -x "$prefix/bin/plurinoms" ] && [ -x "$prefix/bin/plurinoms-check" ] ||
     fail "the programs are not executable"
-# Nothing lands outside the prefix, and nothing beyond the list above.
-installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
-wanted=$(printf '%s\n' "${expected[@]}" | sort)
+# Nothing lands outside the prefix, and nothing beyond the list above and the
+# one link below.
+installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort)
+wanted=$(printf '%s\n' "${expected[@]}" share/plurinoms/plurinoms.txt | sort)
 [ "$installed" = "$wanted" ] || fail "unexpected installed files:
 $(diff <(echo "$wanted") <(echo "$installed") || true)"
+# The data folder's list is a relative link to the site list, so that the
+# menu entry's folder holds all three files and the tree can move.
+link=$prefix/share/plurinoms/plurinoms.txt
+[ -L "$link" ] || fail "share/plurinoms/plurinoms.txt is not a link"
+[ "$(readlink "$link")" = ../../etc/plurinoms/plurinoms.txt ] ||
+    fail "share/plurinoms/plurinoms.txt links to $(readlink "$link")"
+cmp -s "$link" "$(dirname "$0")/../../data/plurinoms.txt" ||
+    fail "the site list is not the shipped list"
+
+# Installed for /usr, the site list goes to /etc, as GNU and Debian want it.
+DESTDIR=$root/staged "$cmake" --install "$build" --prefix /usr >"$root/install.log" || {
+    cat "$root/install.log"
+    fail "cmake --install --prefix /usr failed"
+}
+[ -f "$root/staged/etc/plurinoms/plurinoms.txt" ] || fail "no /etc/plurinoms/plurinoms.txt for /usr"
+[ "$(readlink "$root/staged/usr/share/plurinoms/plurinoms.txt")" = \
+    ../../../etc/plurinoms/plurinoms.txt ] || fail "the /usr data folder's list links to \
+$(readlink "$root/staged/usr/share/plurinoms/plurinoms.txt")"
+[ ! -e "$root/staged/usr/etc" ] || fail "a /usr install wrote usr/etc"
 
 desktop=$prefix/share/applications/$app.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"

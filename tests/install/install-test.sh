@@ -3,13 +3,14 @@
 # and a package manager see there: every file in its place (the site list in
 # etc/ with its link in the data directory, a /usr install's in /etc), the
 # menu entry and the AppStream metadata accepted by their validators, clean
-# manual pages, the installed checker satisfied with the installed list, and
-# the program started from its menu entry (on an Xvfb of its own) running in
-# the installed data directory, where it finds its list.
-# Usage: install-test.sh BUILD_DIR CMAKE
+# manual pages in English and French, the installed checker satisfied with the
+# installed list, and the program started from its menu entry (on an Xvfb of
+# its own) running in the installed data directory, where it finds its list.
+# Usage: install-test.sh BUILD_DIR CMAKE PROGRAM...
 set -euo pipefail
 build=$1
 cmake=$2
+programs=("${@:3}")
 source "$(dirname "$0")/../x11-driver.sh"
 
 require_tools Xvfb xdpyinfo xdotool gio desktop-file-validate appstreamcli man
@@ -48,12 +49,13 @@ prefix=$root/usr
 
 app=org.plurinoms.Plurinoms
 expected=(
-    bin/plurinoms bin/plurinoms-check
     etc/plurinoms/plurinoms.txt share/plurinoms/help1.txt share/plurinoms/help2.txt
     share/applications/$app.desktop share/metainfo/$app.metainfo.xml
-    share/man/man1/plurinoms.1.gz share/man/man1/plurinoms-check.1.gz
     share/doc/plurinoms/copyright share/doc/plurinoms/changelog.gz
 )
+for program in "${programs[@]}"; do
+    expected+=(bin/$program share/man/man1/$program.1.gz share/man/fr/man1/$program.1.gz)
+done
 expected+=(share/icons/hicolor/scalable/apps/$app.svg)
 for size in 16 32 48 64 128 256; do
     expected+=(share/icons/hicolor/${size}x$size/apps/$app.png)
@@ -61,8 +63,9 @@ done
 for file in "${expected[@]}"; do
     [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
-[ -x "$prefix/bin/plurinoms" ] && [ -x "$prefix/bin/plurinoms-check" ] ||
-    fail "the programs are not executable"
+for program in "${programs[@]}"; do
+    [ -x "$prefix/bin/$program" ] || fail "$program is not executable"
+done
 # Nothing lands outside the prefix, and nothing beyond the list above and the
 # one link below.
 installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort)
@@ -102,10 +105,16 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 grep -q '^Name\[fr\]=' "$desktop" && grep -q '^Comment\[fr\]=' "$desktop" ||
     fail "the menu entry has no French name or comment"
 
-for page in plurinoms plurinoms-check; do
-    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 \
-        "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
-    [ -z "$warnings" ] || fail "man page $page: $warnings"
+for page in "$prefix"/share/man/man1/*.1.gz "$prefix"/share/man/fr/man1/*.1.gz; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man page ${page#"$prefix"/}: $warnings"
+done
+# Each language in its own section: the English pages in man1, the French in fr/man1.
+for program in "${programs[@]}"; do
+    zgrep -q '^\.SH NAME$' "$prefix/share/man/man1/$program.1.gz" ||
+        fail "man1/$program.1.gz is not the English page"
+    zgrep -q '^\.SH NOM$' "$prefix/share/man/fr/man1/$program.1.gz" ||
+        fail "fr/man1/$program.1.gz is not the French page"
 done
 
 # The installed checker finds the installed list sound.

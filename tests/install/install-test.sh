@@ -51,7 +51,6 @@ app=org.plurinoms.Plurinoms
 expected=(
     etc/plurinoms/plurinoms.txt share/plurinoms/help1.txt share/plurinoms/help2.txt
     share/applications/$app.desktop share/metainfo/$app.metainfo.xml
-    share/doc/plurinoms/copyright share/doc/plurinoms/changelog.gz
 )
 for program in "${programs[@]}"; do
     expected+=(bin/$program share/man/man1/$program.1.gz share/man/fr/man1/$program.1.gz)

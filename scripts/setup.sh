@@ -34,6 +34,8 @@ BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb x11-utils linux-perf valgrind)
 # debian/control: dpkg-buildpackage (dpkg-dev, which wants build-essential),
 # debhelper, lintian, and fakeroot for the upgrade check's private dpkg.
 PACKAGE_PACKAGES=(dpkg-dev lintian build-essential debhelper fakeroot)
+# What scripts/package --autopkgtest needs beyond that.
+AUTOPKGTEST_PACKAGES=(autopkgtest)
 
 # A command that a package provides, to tell on a machine without dpkg whether
 # something like it is installed; empty when there is no such simple probe.

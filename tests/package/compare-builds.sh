@@ -3,7 +3,8 @@
 # in the folders FIRST and SECOND: the binary packages (with -dbgsym) and the
 # source package must be byte for byte the same, and no file of a binary
 # package may name the folder that it was built in. On a difference, names
-# the files of the packages that differ.
+# the files of the packages that differ. (The .buildinfo and .changes files
+# record each build's own date and environment.)
 # Usage: compare-builds.sh FIRST SECOND
 set -euo pipefail
 first=$1

@@ -102,7 +102,8 @@ void TfListes::BuildLayout() {
     mEditCut->setShortcut(QKeySequence::Cut);
     mEditCopy->setShortcut(QKeySequence::Copy);
     mEditPaste->setShortcut(QKeySequence::Paste);
-    mEditAdd->setShortcut(Qt::CTRL | Qt::Key_Insert);
+    // Insert, as in a spreadsheet: Ctrl+Insert copies text on this desktop.
+    mEditAdd->setShortcut(Qt::Key_Insert);
     mEditDelete->setShortcut(QKeySequence::Delete);
     mEditMoveUp->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Up);
     mEditMoveDown->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Down);
@@ -110,8 +111,8 @@ void TfListes::BuildLayout() {
     mEditFind->setShortcut(QKeySequence::Find);
     mEditFindNext->setShortcut(QKeySequence::FindNext);
     // The edits of rows act on the table; the fields keep their own Ctrl+C,
-    // Ctrl+V and Delete.
-    for (QAction* pAction : {mEditCut, mEditCopy, mEditPaste, mEditDelete}) {
+    // Ctrl+V, Delete and Insert.
+    for (QAction* pAction : {mEditCut, mEditCopy, mEditPaste, mEditDelete, mEditAdd}) {
         pAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         tvNouns->addAction(pAction);
     }

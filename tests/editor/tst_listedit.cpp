@@ -72,7 +72,7 @@ private:
 void TestListEdit::nounTypedInANewRow() {
     selectRows({2}); // bal
     w()->tvNouns->setFocus();
-    w()->mEditAdd->trigger();
+    QTest::keyClick(w()->tvNouns, Qt::Key_Insert);
     auto* pField = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     QVERIFY(pField);
     QCOMPARE(pField->accessibleName(), QStringLiteral("Nom"));

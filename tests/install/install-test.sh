@@ -118,6 +118,9 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$editor.metainfo.xml" ||
 [ "$(sed -n 's/^Exec=//p' "$editor_entry")" = "$prefix/bin/plurinoms-listes %f" ] ||
     fail "the editor's Exec= is '$(sed -n 's/^Exec=//p' "$editor_entry")'"
 [ "$(sed -n 's/^Icon=//p' "$editor_entry")" = "$editor" ] || fail "the editor's Icon= is wrong"
+# The class of the editor's window (X11's WM_CLASS), which ties it to its entry.
+grep -q '^StartupWMClass=plurinoms-listes$' "$editor_entry" ||
+    fail "the editor's entry names no StartupWMClass"
 grep -q '^Name\[fr\]=Listes Plurinoms$' "$editor_entry" ||
     fail "the editor's menu entry is not named \"Listes Plurinoms\" in French"
 

@@ -55,9 +55,13 @@ expected=(
 for program in "${programs[@]}"; do
     expected+=(bin/$program share/man/man1/$program.1.gz share/man/fr/man1/$program.1.gz)
 done
-expected+=(share/icons/hicolor/scalable/apps/$app.svg)
-for size in 16 32 48 64 128 256; do
-    expected+=(share/icons/hicolor/${size}x$size/apps/$app.png)
+editor=org.plurinoms.Plurinoms.Listes
+expected+=(share/applications/$editor.desktop share/metainfo/$editor.metainfo.xml)
+for icon in $app $editor; do
+    expected+=(share/icons/hicolor/scalable/apps/$icon.svg)
+    for size in 16 32 48 64 128 256; do
+        expected+=(share/icons/hicolor/${size}x$size/apps/$icon.png)
+    done
 done
 for file in "${expected[@]}"; do
     [ -f "$prefix/$file" ] || fail "$file is not installed"
@@ -103,6 +107,22 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Icon)" = "$app" ] || fail "Icon= is '$(entry Icon)'"
 grep -q '^Name\[fr\]=' "$desktop" && grep -q '^Comment\[fr\]=' "$desktop" ||
     fail "the menu entry has no French name or comment"
+
+# The editor's entry: valid, French, its own icon, the installed program
+# with the file it is given.
+editor_entry=$prefix/share/applications/$editor.desktop
+desktop-file-validate "$editor_entry" && [ -z "$(desktop-file-validate "$editor_entry")" ] ||
+    fail "desktop-file-validate rejects or warns about $editor_entry"
+appstreamcli validate --no-net "$prefix/share/metainfo/$editor.metainfo.xml" ||
+    fail "appstreamcli rejects the editor's metainfo"
+[ "$(sed -n 's/^Exec=//p' "$editor_entry")" = "$prefix/bin/plurinoms-listes %f" ] ||
+    fail "the editor's Exec= is '$(sed -n 's/^Exec=//p' "$editor_entry")'"
+[ "$(sed -n 's/^Icon=//p' "$editor_entry")" = "$editor" ] || fail "the editor's Icon= is wrong"
+# The class of the editor's window (X11's WM_CLASS), which ties it to its entry.
+grep -q '^StartupWMClass=plurinoms-listes$' "$editor_entry" ||
+    fail "the editor's entry names no StartupWMClass"
+grep -q '^Name\[fr\]=Listes Plurinoms$' "$editor_entry" ||
+    fail "the editor's menu entry is not named \"Listes Plurinoms\" in French"
 
 for page in "$prefix"/share/man/man1/*.1.gz "$prefix"/share/man/fr/man1/*.1.gz; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 "$page" 2>&1 >/dev/null)

@@ -2,6 +2,7 @@
 
 #include "checkplurals.h"
 #include "french.h"
+#include "lookalike.h"
 #include "plural.h"
 #include "utf8.h"
 
@@ -52,41 +53,7 @@ std::string Lowered(std::string_view s, bool& bCapital) {
 
 // ---- Look-alike characters -----------------------------------------------------
 
-struct TLookAlike {
-    std::string_view Char;
-    std::string_view Name;  // with its code point, for the teacher who searches it
-    std::string_view Typed; // what the learner types instead; empty: nothing
-};
-
-constexpr std::array<TLookAlike, 18> aLookAlikes = {{
-    {"\u2019", "U+2019, apostrophe typographique", "'"},
-    {"\u2018", "U+2018, guillemet simple", "'"},
-    {"\u02BC", "U+02BC, apostrophe modificative", "'"},
-    {"\u00B4", "U+00B4, accent aigu seul", "'"},
-    {"\u2032", "U+2032, prime", "'"},
-    {"\u2010", "U+2010, trait d'union typographique", "-"},
-    {"\u2011", "U+2011, trait d'union insécable", "-"},
-    {"\u2012", "U+2012, tiret numérique", "-"},
-    {"\u2013", "U+2013, tiret demi-cadratin", "-"},
-    {"\u2014", "U+2014, tiret cadratin", "-"},
-    {"\u2212", "U+2212, signe moins", "-"},
-    {"\u00A0", "U+00A0, espace insécable", " "},
-    {"\u202F", "U+202F, espace fine insécable", " "},
-    {"\uFB01", "U+FB01, ligature fi", "fi"},
-    {"\uFB02", "U+FB02, ligature fl", "fl"},
-    {"\u00AD", "U+00AD, trait d'union conditionnel, invisible", ""},
-    {"\u200B", "U+200B, espace sans chasse, invisible", ""},
-    {"\u2060", "U+2060, gluon de mots, invisible", ""},
-}};
-
-const TLookAlike* FindLookAlike(std::string_view sChar) {
-    for (const TLookAlike& lookAlike : aLookAlikes)
-        if (lookAlike.Char == sChar)
-            return &lookAlike;
-    return nullptr;
-}
-
-std::string TypedInstead(const TLookAlike& lookAlike) {
+std::string TypedInstead(const TLookalike& lookAlike) {
     if (lookAlike.Typed.empty())
         return "retirez-le";
     if (lookAlike.Typed == " ")
@@ -157,18 +124,18 @@ std::string CapitalProblem(const TNoun& noun) {
 
 std::vector<std::string> LookAlikeProblems(const TNoun& noun) {
     std::vector<std::string> aProblems;
-    std::vector<const TLookAlike*> aSeen;
+    std::vector<const TLookalike*> aSeen;
     const std::string_view s = noun.Singular;
     for (std::size_t i = 0; i < s.size();) {
         const std::size_t iLen = UTF8CharBytes(s, i);
-        const TLookAlike* pLookAlike = FindLookAlike(s.substr(i, iLen));
+        const TLookalike* pLookAlike = FindLookalike(s.substr(i, iLen));
         i += iLen;
         if (!pLookAlike || std::find(aSeen.begin(), aSeen.end(), pLookAlike) != aSeen.end())
             continue;
         aSeen.push_back(pLookAlike);
         const std::string sChar = pLookAlike->Typed.empty() || pLookAlike->Typed == " "
                                       ? "le caractère"
-                                      : "le caractère " + Quoted(pLookAlike->Char);
+                                      : "le caractère " + Quoted(pLookAlike->From);
         aProblems.push_back(QuotedShown(noun.Singular) + "\u00A0: " + sChar + " (" +
                             std::string(pLookAlike->Name) +
                             ") vient d'un traitement de texte, et l'élève ne le tape pas au"
@@ -179,7 +146,7 @@ std::vector<std::string> LookAlikeProblems(const TNoun& noun) {
 }
 
 std::string LookAlikeCodeProblem(std::string_view sCodeChar) {
-    const TLookAlike* pLookAlike = FindLookAlike(sCodeChar);
+    const TLookalike* pLookAlike = FindLookalike(sCodeChar);
     if (!pLookAlike || pLookAlike->Typed != "-")
         return {};
     return "code de règle " + Quoted(sCodeChar) + " (" + std::string(pLookAlike->Name) +

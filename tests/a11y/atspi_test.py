@@ -5,7 +5,8 @@ Usage (inside a11y_session.py, on a display of its own):
     atspi_test.py PROGRAM HELP_DIR
 
 Starts the program in a directory with a list of two nouns, puts a question
-on the keyboard and types an answer, then asks the answer field, as a
+on the keyboard, reads the answer field's description (the question), types
+an answer, then asks the answer field, as a
 screen reader would, for the character, the word, the sentence and the line
 before, at and after every offset from 0 to the length: each call must be
 answered within its own bound (a program that loops forever on one would
@@ -213,8 +214,12 @@ def main():
         focus_main_window()
         tree = application()
         xdotool("key", "space")
-        wait_for("no question was put",
-                 lambda: wait_node(tree, "Nom à mettre au pluriel", "text").queryText().characterCount)
+        noun = wait_for("no question was put", lambda: wait_node(
+            tree, "Nom à mettre au pluriel", "text").queryText().getText(0, -1))
+        # The answer field describes the question it waits for.
+        description = wait_node(tree, "Pluriel à taper", "text").description
+        if description != f"Mettre au pluriel : {noun}":
+            raise Failure(f"the answer field's description is {description!r}")
         xdotool("type", "--delay", "30", ANSWER)
         check_answer_text(tree)
         check_help(tree, help_dir)

@@ -9,9 +9,10 @@ and the program in a directory with a list of two nouns; checks that the
 accessibility tree names the main controls; then, on the keyboard only, as a
 learner who cannot see the screen does, plays the exercise (Space on the
 button, the answer typed, Tab, Space), the first answer right and the second
-wrong; opens the menu "Options" twice, toggling "Exclure plurinoms réguliers"
+wrong, asking "where am I" once; opens the menu "Options" twice, toggling "Exclure plurinoms réguliers"
 between; and opens the grammar help. Each time it waits, for a bounded while,
-for what Orca must say: the noun to put in the plural, each verdict with the
+for what Orca must say: the noun to put in the plural, said again where
+asked, each verdict with the
 percentage, the correct plural spelt after "Faux", the end of the exercise
 with the count and the next step, the item in both of its states, the help
 window and its lines. On failure it prints what Orca wrote itself and all it
@@ -147,6 +148,10 @@ def play(speech):
         noun = match.group(1)
         if noun not in NOUNS:
             raise Failure(f"Orca named the noun {noun!r}, which is not in the list")
+        if number == 1:
+            # "Where am I" (the keypad's Enter) says the question again.
+            xdotool("key", "KP_Enter")
+            at, _ = speech.wait(rf"Mettre au pluriel : {noun}\.", at)
         _, plural, shown, spelt = NOUNS[noun]
         xdotool("type", "--delay", "50", plural if number == 1 else "xyz")
         xdotool("key", "Tab")

@@ -15,10 +15,15 @@ RUN_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools fonts-dejavu-core f
 # manual pages, and starts the program from its menu entry with gio. The
 # accessibility tests run the program on an AT-SPI bus of their own (at-spi2-core,
 # the D-Bus daemon and tools) under the Orca screen reader, and read the
-# accessibility tree with Debian's python3 and pyatspi.
+# accessibility tree with Debian's python3 and pyatspi. The themed-desktop test
+# runs the program under the platform themes that desktops install (qt6ct and
+# the GTK one); the screen test lays monitors side by side with xrandr
+# (x11-xserver-utils); a start on Wayland without a compositor needs Qt's
+# Wayland plugin (qt6-wayland) to be told apart from a missing plugin.
 TEST_PACKAGES=(xvfb x11-utils hunspell hunspell-fr hunspell-fr-classical valgrind xdotool
     desktop-file-utils appstream man-db libglib2.0-bin
-    at-spi2-core dbus-daemon dbus-bin dbus-x11 python3 python3-pyatspi orca)
+    at-spi2-core dbus-daemon dbus-bin dbus-x11 python3 python3-pyatspi orca
+    qt6ct qt6-gtk-platformtheme x11-xserver-utils qt6-wayland)
 # What fuzzing needs (scripts/fuzz) beyond cmake and make: clang, and then the
 # runtime of its libFuzzer and sanitizers, whose package carries clang's major
 # version (libclang-rt-14-dev for clang 14 on Debian 12); install_fuzz_packages

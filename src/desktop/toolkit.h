@@ -43,6 +43,6 @@ QFont ProgramFont(const QString& sFace = sProgramFace);
 inline constexpr int aIconSizes[] = {16, 32, 48, 64, 128, 256};
 
 // Run once the application object exists: every window, menu and dialog of
-// the application takes the program's font, and the application the
-// program's icon.
+// the application takes the program's font, the application the program's
+// icon, and the widgets the program's accessible interfaces (accessible.h).
 void SetUpToolkit();

@@ -41,6 +41,9 @@ void TfPlurinoms::btQuestionClick(QObject* /*Sender*/) {
 
 void TfPlurinoms::ShowEvaluation(const std::string& sText, TColor Color) {
     edEval->setText(QString::fromStdString(sText));
+    // A text longer than the field shows its beginning ("Faux! ..."), not
+    // its end, where setText() leaves the caret.
+    edEval->setCursorPosition(0);
     SetBackground(edEval, palEvalNormal, Color);
 }
 
@@ -54,6 +57,7 @@ void TfPlurinoms::PutQuestion() {
     edPl->clear();
     ShowEvaluation("", clDefault);
     edSg->setText(QString::fromStdString(noun.Singular));
+    edSg->setCursorPosition(0); // a long noun from its beginning
     if (sPlural.empty()) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Program error"),
                         QStringLiteral("Could not determine plural of ") +
@@ -77,21 +81,20 @@ void TfPlurinoms::JudgeAnswer() {
     edSuccess->setText(QString::number(verdict.iPercent) + QStringLiteral("%"));
     SetBackground(edSuccess, palSuccessNormal, verdict.SuccessBackground);
     btQuestion->setText(sNextCaption);
-    AnnounceVerdict(*this);
-    if (ExerciseOver()) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Plurinoms français"),
-                        QStringLiteral("Fin de l'exercice."), QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-        btQuestion->setEnabled(false);
+    if (!ExerciseOver()) {
+        AnnounceVerdict(*this, verdict);
+        return;
     }
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Plurinoms français"),
+                    QStringLiteral("Fin de l'exercice."), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    AnnounceVerdict(*this, verdict, &box);
+    box.exec();
+    btQuestion->setEnabled(false);
 }
 
 void TfPlurinoms::SetBackground(QLineEdit* pField, const QPalette& palNormal, TColor Color) {
-    QPalette pal = palNormal;
-    if (Color != clDefault)
-        pal.setColor(QPalette::Base, ToQColor(Color));
-    pField->setPalette(pal);
+    PaintBackground(pField, palNormal, Color);
 }
 
 void TfPlurinoms::SetQuestionCaption(const QString& sCaption) {

@@ -4,8 +4,10 @@
 
 #include "guard.h"
 #include "help.h"
+#include "placement.h"
 #include "playable.h"
 #include "toolkit.h"
+#include "windowlayouts.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -18,9 +20,6 @@ TfPlurinoms* fPlurinoms = nullptr;
 namespace {
 constexpr int iTitleFontPixels = 22;
 constexpr int iMenuHeight = 25;
-// The form's top-left corner is not applied to a window: it is placed here.
-constexpr int iWindowLeft = 301;
-constexpr int iWindowTop = 77;
 
 // What the start-up left out of the list: a notice, not an error; the window
 // follows it.
@@ -58,7 +57,10 @@ void TfPlurinoms::BuildLayout() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    QFont fontWindow = font();
+    // The program's face set on the window itself, not only on the application:
+    // a platform theme that sets the desktop's font later (qt6ct does, once the
+    // event loop runs) then leaves the fixed layout alone.
+    QFont fontWindow = ProgramFont();
     fontWindow.setPixelSize(iProgramFontPixels);
     setFont(fontWindow);
     QFont fontTitle = fontWindow;
@@ -78,7 +80,7 @@ void TfPlurinoms::BuildLayout() {
     // its height whatever the face would give it, so the client area below
     // it keeps its size too.
     mMenu->setFixedHeight(iMenuHeight);
-    move(iWindowLeft, iWindowTop);
+    PlaceWindow(this, rMainWindowLayout.topLeft());
 
     // The answer field has no length limit (Qt's default is 32767 characters,
     // past which an accent button would drop its letter).

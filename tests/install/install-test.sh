@@ -13,7 +13,7 @@ cmake=$2
 programs=("${@:3}")
 source "$(dirname "$0")/../x11-driver.sh"
 
-require_tools Xvfb xdpyinfo xdotool gio desktop-file-validate appstreamcli man
+require_tools Xvfb xdpyinfo xdotool xprop gio desktop-file-validate appstreamcli man
 unset QT_QPA_PLATFORM # the real X display, not offscreen
 # No session bus: nothing that the test starts may outlive it.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
@@ -150,6 +150,11 @@ pid=$$ # the launched program is not our child: wait_windows watches this script
 main=$(wait_windows '^Grammaire français\.e$') || fail "the main window did not appear"
 pid=
 program=$(xdotool getwindowpid "$main") || fail "the main window names no process"
+# Docks and task bars match the running window to its menu entry by the class
+# in WM_CLASS.
+wm_class=$(xprop -id "$main" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+[ -n "$(entry StartupWMClass)" ] && [ "$wm_class" = "$(entry StartupWMClass)" ] ||
+    fail "the window's class is '$wm_class', the entry's StartupWMClass '$(entry StartupWMClass)'"
 if xdotool search --onlyvisible --name '^plurinoms$' >/dev/null 2>&1; then
     fail "the program showed an error box"
 fi

@@ -15,11 +15,12 @@ RUN_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools fonts-dejavu-core f
 # accessibility tests run the program on an AT-SPI bus of their own (at-spi2-core,
 # the D-Bus daemon and tools) under the Orca screen reader, and read the
 # accessibility tree with Debian's python3 and pyatspi. The lessons' menu
-# entries are read back with GLib's own reader (python3-gi).
+# entries are read back with GLib's own reader (python3-gi), their worksheets
+# from the PDF with poppler-utils (pdftotext, pdfinfo, pdffonts, pdftoppm).
 TEST_PACKAGES=(xvfb x11-utils hunspell hunspell-fr hunspell-fr-classical valgrind xdotool
     desktop-file-utils appstream man-db libglib2.0-bin
     at-spi2-core dbus-daemon dbus-bin dbus-x11 python3 python3-pyatspi orca
-    python3-gi)
+    python3-gi poppler-utils)
 # What fuzzing needs (scripts/fuzz) beyond cmake and make: clang, and then the
 # runtime of its libFuzzer and sanitizers, whose package carries clang's major
 # version (libclang-rt-14-dev for clang 14 on Debian 12); install_fuzz_packages

@@ -68,7 +68,12 @@ void BM_Parse(benchmark::State& state) {
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(sData.size()));
 }
-BENCHMARK_TEMPLATE(BM_Parse, ParseNouns)->Name("BM_ParseNouns")->Apply(LineSizes);
+// The program's parser without the line numbers, as the reference is called.
+void ProgramParseNouns(std::string_view sData, const std::string& sFileName, TNouns& aNouns,
+                       std::int32_t& iNouns, std::int32_t& iNonRegular) {
+    ParseNouns(sData, sFileName, aNouns, iNouns, iNonRegular);
+}
+BENCHMARK_TEMPLATE(BM_Parse, ProgramParseNouns)->Name("BM_ParseNouns")->Apply(LineSizes);
 // The first, straightforward parser, which the fuzz target compares with.
 BENCHMARK_TEMPLATE(BM_Parse, reference::ParseNouns)
     ->Name("BM_ReferenceParseNouns")

@@ -4,9 +4,10 @@
 # What building and running the program needs: fonts-liberation2 carries the
 # face that the windows were measured in (Liberation Sans), and
 # qt6-translations-l10n the French of the texts that Qt draws itself (Annuler,
-# Copier, Coller...).
+# Copier, Coller...). The checker links libhunspell, found through pkgconf, for
+# the French dictionary's remarks (the dictionary itself is hunspell-fr).
 RUN_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools fonts-dejavu-core fonts-liberation2
-    qt6-translations-l10n)
+    qt6-translations-l10n pkgconf libhunspell-dev)
 # What the tests need beyond that.
 # hunspell-fr-classical is named so that the dictionary test always meets the same
 # variant of the French dictionary (hunspell-fr accepts any of three).
@@ -42,6 +43,7 @@ PACKAGE_PACKAGES=(dpkg-dev file lintian)
 package_probe() {
     case $1 in
     cmake | make | g++ | clang | hunspell | valgrind | xdotool) echo "$1" ;;
+    pkgconf) echo pkg-config ;;
     xvfb) echo Xvfb ;;
     x11-utils) echo xdpyinfo ;;
     qt6-base-dev-tools) echo qtpaths6 ;;

@@ -31,7 +31,7 @@ private:
 
 // The face that the layout was measured in: its texts fit their boxes at the
 // window's character height of 17 pixels, where wider faces run into the
-// next control.
+// next control. Both windows and the application take that height from here.
 inline const QString sProgramFace = QStringLiteral("Liberation Sans");
 inline constexpr int iProgramFontPixels = 17;
 

@@ -21,7 +21,7 @@ public:
 };
 
 QAccessibleInterface* AnnouncerAccessible(const QString& /*sClassName*/, QObject* pObject) {
-    if (auto* pAnnouncer = dynamic_cast<TAnnouncer*>(pObject))
+    if (auto* pAnnouncer = qobject_cast<TAnnouncer*>(pObject))
         return new QAccessibleWidget(pAnnouncer, QAccessible::Notification);
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "help.h"
 
 #include "guard.h"
+#include "toolkit.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,9 +15,7 @@
 TfHelp* fHelp = nullptr;
 
 namespace {
-constexpr int iFontPixels = 17;
-constexpr int iWindowWidth = 963;
-constexpr int iWindowHeight = 510;
+// The form gives the window its size; its top-left corner is placed here.
 constexpr int iWindowLeft = 303;
 constexpr int iWindowTop = 143;
 
@@ -27,7 +26,7 @@ QFont HelpTextFont() {
                      : QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setFixedPitch(true);
     font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(iFontPixels);
+    font.setPixelSize(iProgramFontPixels);
     return font;
 }
 } // namespace
@@ -41,10 +40,9 @@ TfHelp::TfHelp(QWidget* pParent) : QWidget(pParent) {
     // Closing it only hides it, and it never keeps the program alive.
     setAttribute(Qt::WA_QuitOnClose, false);
     QFont fontWindow = font();
-    fontWindow.setPixelSize(iFontPixels);
+    fontWindow.setPixelSize(iProgramFontPixels);
     setFont(fontWindow);
     edHelp->setFont(HelpTextFont());
-    resize(iWindowWidth, iWindowHeight);
     move(iWindowLeft, iWindowTop);
     connect(btClose, &QPushButton::clicked, this, Guard([this] { btCloseClick(btClose); }));
 }

@@ -121,8 +121,8 @@ void TfListes::InsertText(const QString& sText, const QString& sAction) {
         sStatus += QStringLiteral(" Lignes laissées de côté, nom trop long ou vide : ") +
                    aLines.join(QStringLiteral(", ")) + u'.';
     }
-    ShowStatus(sStatus);
     OfferLookalikes();
+    ShowStatus(sStatus);
 }
 
 void TfListes::ShowAllRows() {

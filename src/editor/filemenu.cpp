@@ -3,7 +3,7 @@
 // nouns, the recent files and leaving.
 #include "listes.h"
 
-#include "encoding.h"
+#include "conversion.h"
 #include "guard.h"
 #include "importtext.h"
 #include "listlines.h"

@@ -7,7 +7,11 @@ namespace {
 
 // The messages of the report that name line iLine (1-based), without that prefix.
 std::vector<std::string> MessagesOfLine(const TListReport& report, int iLine) {
-    const std::string sPrefix = ":" + std::to_string(iLine) + ": ";
+    // Built a piece at a time: g++ 12 warns wrongly (-Wrestrict) on ":" + a
+    // temporary string at -O3.
+    std::string sPrefix(1, ':');
+    sPrefix += std::to_string(iLine);
+    sPrefix += ": ";
     std::vector<std::string> aMessages;
     for (const std::string& sProblem : report.aProblems)
         if (sProblem.compare(0, sPrefix.size(), sPrefix) == 0)
@@ -39,7 +43,7 @@ std::vector<std::string> TLineChecker::Problems(int iRow) {
         }
     }
     if (sData.empty() && iRow > 0) {
-        sData = "\n";
+        sData.push_back('\n');
         iLine = 2;
     }
     sData.append(sText);

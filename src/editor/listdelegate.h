@@ -9,6 +9,8 @@
 // The code chooser. A key that is a code chooses that code at once, and
 // exactly: "l" and "L" are two codes, where a combo box would take either.
 class TKindChooser : public QComboBox {
+    Q_OBJECT
+
 public:
     explicit TKindChooser(QWidget* pParent = nullptr);
 

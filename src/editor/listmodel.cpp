@@ -381,20 +381,40 @@ int TListModel::ConfirmSuggested(const std::vector<int>& aRows) {
 }
 
 namespace {
-// The part of a line that the loader reads: the noun field and the code.
-std::string_view ReadPart(std::string_view sLine) {
-    return UTF8Copy(sLine, 1, iNounFieldChars + 1);
+
+// The line with the look-alike characters of its noun and its code replaced,
+// a noun line written again in its columns (a ligature or an invisible
+// character changes the noun's length); iCount gets how many were replaced.
+// The line as it is when there is none, or when the noun would no longer fit.
+std::string WithoutLookalikes(std::string_view sText, int& iCount) {
+    iCount = 0;
+    const TLineKind kind = LineKindOf(sText);
+    if (kind == TLineKind::Short) {
+        iCount = ::CountLookalikes(sText);
+        return std::string(UTF8Trim(ReplaceLookalikes(sText)));
+    }
+    TNoun noun;
+    if (kind != TLineKind::Noun || !ParseNounLine(sText, noun))
+        return std::string(sText);
+    const TLookalike* pCode = FindLookalike(NounLineCode(sText));
+    const bool bCode = pCode && pCode->Typed.size() == 1;
+    const int iInNoun = ::CountLookalikes(noun.Singular);
+    const std::string sNoun(UTF8Trim(ReplaceLookalikes(noun.Singular)));
+    if ((iInNoun == 0 && !bCode) || !NounFieldError(sNoun).empty())
+        return std::string(sText);
+    iCount = iInNoun + (bCode ? 1 : 0);
+    return FormatNounLine(sNoun, bCode ? pCode->Typed[0] : noun.Kind, NounLineFree(sText));
 }
-bool HoldsNoun(TLineKind kind) {
-    return kind == TLineKind::Noun || kind == TLineKind::Short;
-}
+
 } // namespace
 
 int TListModel::CountLookalikes() const {
     int iCount = 0;
-    for (int iRow = 0; iRow < doc.LineCount(); ++iRow)
-        if (HoldsNoun(doc.Kind(iRow)))
-            iCount += ::CountLookalikes(ReadPart(doc.Text(iRow)));
+    for (int iRow = 0; iRow < doc.LineCount(); ++iRow) {
+        int iInLine = 0;
+        WithoutLookalikes(doc.Text(iRow), iInLine);
+        iCount += iInLine;
+    }
     return iCount;
 }
 
@@ -402,13 +422,12 @@ int TListModel::ReplaceLookalikes() {
     std::vector<TSetLinesCommand::TEdit> aEdits;
     int iCount = 0;
     for (int iRow = 0; iRow < doc.LineCount(); ++iRow) {
-        const std::string_view sText = doc.Text(iRow);
-        const std::string_view sPart = ReadPart(sText);
-        if (!HoldsNoun(doc.Kind(iRow)) || ::CountLookalikes(sPart) == 0)
+        int iInLine = 0;
+        std::string sNew = WithoutLookalikes(doc.Text(iRow), iInLine);
+        if (iInLine == 0)
             continue;
-        iCount += ::CountLookalikes(sPart);
-        aEdits.push_back(
-            {iRow, ::ReplaceLookalikes(sPart) + std::string(sText.substr(sPart.size()))});
+        iCount += iInLine;
+        aEdits.push_back({iRow, std::move(sNew)});
     }
     if (!aEdits.empty())
         stack.push(new TSetLinesCommand(

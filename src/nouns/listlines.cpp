@@ -1,6 +1,7 @@
 #include "listlines.h"
 
 #include "nounlist.h"
+#include "nounlistlines.h"
 #include "utf8.h"
 
 std::string_view LineEndBytes(TLineEnd end) {
@@ -20,29 +21,30 @@ std::string_view LineEndBytes(TLineEnd end) {
 void SplitListLines(std::string_view sData, std::vector<TListLine>& aLines,
                     std::string_view& sTail) {
     aLines.clear();
-    const std::size_t iCtrlZ = sData.find('\x1A');
-    const std::string_view sBody = sData.substr(0, iCtrlZ);
-    sTail = iCtrlZ == std::string_view::npos ? std::string_view() : sData.substr(iCtrlZ);
+    sTail = std::string_view();
     // A noun list has a line every 30 bytes or so.
-    aLines.reserve(sBody.size() / 24 + 1);
-    std::size_t iStart = 0;
-    while (iStart < sBody.size()) {
-        const std::size_t iEnd = sBody.find_first_of("\r\n", iStart);
-        if (iEnd == std::string_view::npos) {
-            aLines.push_back({sBody.substr(iStart), TLineEnd::None});
-            break;
+    aLines.reserve(sData.size() / 24 + 1);
+    std::size_t i = 0;
+    while (i < sData.size()) {
+        // The loader's own search for the end of a line.
+        const std::size_t iEnd = LineEndFrom(sData, i);
+        if (iEnd == sData.size() || sData[iEnd] == cCtrlZ) {
+            if (iEnd > i)
+                aLines.push_back({sData.substr(i, iEnd - i), TLineEnd::None});
+            sTail = sData.substr(iEnd);
+            return;
         }
         TLineEnd end = TLineEnd::LF;
         std::size_t iNext = iEnd + 1;
-        if (sBody[iEnd] == '\r') {
+        if (sData[iEnd] == '\r') {
             end = TLineEnd::CR;
-            if (iNext < sBody.size() && sBody[iNext] == '\n') {
+            if (iNext < sData.size() && sData[iNext] == '\n') {
                 end = TLineEnd::CRLF;
                 ++iNext;
             }
         }
-        aLines.push_back({sBody.substr(iStart, iEnd - iStart), end});
-        iStart = iNext;
+        aLines.push_back({sData.substr(i, iEnd - i), end});
+        i = iNext;
     }
 }
 

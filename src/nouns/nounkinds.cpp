@@ -2,28 +2,25 @@
 
 #include "checkplurals.h"
 #include "plural.h"
-#include "utf8.h"
 
 namespace {
 
-bool EndsWith(std::string_view sBare, std::string_view sEnd) {
-    return UTF8Right(sBare, UTF8Length(sEnd)) == sEnd;
-}
-
+// The ending groups are the endings of the rules of kinds "L" and "l", and
+// those of kind "R" that keep the noun as it is.
 bool EndsInGroup(std::string_view sBare, TNounGroup group) {
     switch (group) {
     case TNounGroup::Al:
-        return EndsWith(sBare, "al");
+        return RuleEnding(sBare) == TEnding::Al;
     case TNounGroup::Ail:
-        return EndsWith(sBare, "ail");
+        return RuleEnding(sBare) == TEnding::Ail;
     case TNounGroup::Au:
-        return EndsWith(sBare, "au");
+        return RuleEnding(sBare) == TEnding::Au;
     case TNounGroup::Eu:
-        return EndsWith(sBare, "eu");
+        return RuleEnding(sBare) == TEnding::Eu;
     case TNounGroup::Ou:
-        return EndsWith(sBare, "ou");
+        return RuleEnding(sBare) == TEnding::Ou;
     case TNounGroup::SXZ:
-        return EndsWith(sBare, "s") || EndsWith(sBare, "x") || EndsWith(sBare, "z");
+        return EndsInSXZ(sBare);
     case TNounGroup::Proper:
     case TNounGroup::Irregular:
         break;
@@ -111,11 +108,7 @@ char SuggestedKind(std::string_view sSingular) {
     const std::string_view sBare = BareWord(sSingular);
     if (StartsWithCapital(sBare))
         return 'N';
-    if (EndsInGroup(sBare, TNounGroup::SXZ) || EndsWith(sBare, "eau"))
+    if (EndsInSXZ(sBare) || EndsInEau(sBare))
         return 'R';
-    for (const TNounGroup group :
-         {TNounGroup::Au, TNounGroup::Eu, TNounGroup::Ou, TNounGroup::Al, TNounGroup::Ail})
-        if (EndsInGroup(sBare, group))
-            return 'L';
-    return '-';
+    return RuleEnding(sBare) == TEnding::None ? '-' : 'L';
 }

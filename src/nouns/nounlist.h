@@ -26,8 +26,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The ENounsError raised once the whole list is read, for its lines without
+// a kind code: the outputs then hold every well-formed noun.
+class ENounsShortLines : public ENounsError {
+public:
+    using ENounsError::ENounsError;
+};
+
 inline constexpr const char* sNounsFileName = "plurinoms.txt";
 inline constexpr std::int32_t iNounFieldChars = 30; // the kind code is character 31
+// How many line numbers a report of lines names; the others are counted.
+inline constexpr std::size_t iShownLines = 5;
 
 // Calls onLine for every line of a noun list that is neither empty nor a
 // comment, with its 1-based line number. LF, CR and CR LF end a line; the first
@@ -70,14 +79,13 @@ public:
 private:
     void PrefaultAhead();
 
-    static constexpr std::size_t iShownShortLines = 5;
     TNouns& aNouns;
     std::int32_t& iNouns;
     std::int32_t& iNonRegular;
     TNounLines* pLines;
     std::int32_t iLine = 0;
     bool bEnded = false;
-    TNounLines aShortLines; // the first ones, named in the error
+    TNounLines aShortLines; // the first iShownLines, named in the error
     std::size_t iShortLines = 0;
     std::size_t iPrefaultedNouns = 0; // the list's room mapped so far
 };
@@ -91,7 +99,7 @@ void ReadNouns(TNouns& aNouns, std::int32_t& iNouns, std::int32_t& iNonRegular,
 
 // The French report of lines of sFileName that share a problem, as the loader
 // gives it for lines without a kind code: "FILE : ligne 4 : REASON", or
-// "FILE : lignes 4, 7, ... et 2 autres : REASON" past five lines.
+// "FILE : lignes 4, 7, ... et 2 autres : REASON" past iShownLines lines.
 std::string NounLinesMessage(const std::string& sFileName, const TNounLines& aLines,
                              std::string_view sReason);
 

@@ -1,7 +1,5 @@
 #include "plural.h"
 
-#include "utf8.h"
-
 #include <algorithm>
 #include <array>
 
@@ -58,34 +56,50 @@ std::string Concat(std::string_view a, std::string_view b) {
     return s;
 }
 
-// The endings -au, -eu, -ou, -al and -ail, tried in this order.
-std::string EndingPlural(std::string_view sSingular, std::string_view sBare) {
-    const std::string_view sEnd2 = UTF8Right(sBare, 2);
-    if (sEnd2 == "au")
-        return Concat(sBare, InTable(AuPluralS, sSingular) ? "s" : "x");
-    if (sEnd2 == "eu")
-        return Concat(sBare, InTable(EuPluralS, sSingular) ? "s" : "x");
-    if (sEnd2 == "ou")
-        return Concat(sBare, InTable(OuPluralX, sSingular) ? "x" : "s");
-    if (sEnd2 == "al") {
-        if (InTable(AlPluralS, sSingular))
-            return Concat(sBare, "s");
-        return Concat(sBare.substr(0, sBare.size() - sEnd2.size()), "aux");
-    }
-    const std::string_view sEnd3 = UTF8Right(sBare, 3);
-    if (sEnd3 == "ail") {
-        if (InTable(AilPluralAux, sSingular))
-            return Concat(sBare.substr(0, sBare.size() - sEnd3.size()), "aux");
-        return Concat(sBare, "s");
-    }
-    return {};
+// The letters of each ending. They are ASCII, and an ASCII byte is always a
+// character of its own, so a word that ends with their bytes ends with them
+// as characters.
+struct TEndingLetters {
+    TEnding Ending;
+    std::string_view Letters;
+};
+
+constexpr std::array<TEndingLetters, 5> aEndingLetters = {{
+    {TEnding::Au, "au"},
+    {TEnding::Eu, "eu"},
+    {TEnding::Ou, "ou"},
+    {TEnding::Al, "al"},
+    {TEnding::Ail, "ail"},
+}};
+
+// sBare without the letters of its ending.
+std::string_view Stem(std::string_view sBare, TEnding ending) {
+    for (const TEndingLetters& letters : aEndingLetters)
+        if (letters.Ending == ending)
+            return sBare.substr(0, sBare.size() - letters.Letters.size());
+    return sBare;
 }
 
-// Whether sBare ends with one of the endings that EndingPlural knows.
-bool HasEnding(std::string_view sBare) {
-    const std::string_view sEnd2 = UTF8Right(sBare, 2);
-    return sEnd2 == "au" || sEnd2 == "eu" || sEnd2 == "ou" || sEnd2 == "al" ||
-           UTF8Right(sBare, 3) == "ail";
+// The rule of each ending for the nouns of its table and for the others.
+std::string EndingPlural(std::string_view sSingular, std::string_view sBare) {
+    const TEnding ending = RuleEnding(sBare);
+    switch (ending) {
+    case TEnding::Au:
+        return Concat(sBare, InTable(AuPluralS, sSingular) ? "s" : "x");
+    case TEnding::Eu:
+        return Concat(sBare, InTable(EuPluralS, sSingular) ? "s" : "x");
+    case TEnding::Ou:
+        return Concat(sBare, InTable(OuPluralX, sSingular) ? "x" : "s");
+    case TEnding::Al:
+        return InTable(AlPluralS, sSingular) ? Concat(sBare, "s")
+                                             : Concat(Stem(sBare, ending), "aux");
+    case TEnding::Ail:
+        return InTable(AilPluralAux, sSingular) ? Concat(Stem(sBare, ending), "aux")
+                                                : Concat(sBare, "s");
+    case TEnding::None:
+        break;
+    }
+    return {};
 }
 
 bool InIrregularTable(std::string_view sSingular) {
@@ -101,6 +115,21 @@ std::string IrregularPlural(std::string_view sSingular) {
 }
 
 } // namespace
+
+TEnding RuleEnding(std::string_view sBare) {
+    for (const TEndingLetters& ending : aEndingLetters)
+        if (sBare.ends_with(ending.Letters))
+            return ending.Ending;
+    return TEnding::None;
+}
+
+bool EndsInSXZ(std::string_view sBare) {
+    return sBare.ends_with('s') || sBare.ends_with('x') || sBare.ends_with('z');
+}
+
+bool EndsInEau(std::string_view sBare) {
+    return sBare.ends_with("eau");
+}
 
 std::string_view BareWord(std::string_view sSingular) {
     const std::size_t iNote = sSingular.find(" (");
@@ -133,10 +162,9 @@ void GetPlural(const TNoun& noun, std::string& sPlural, std::string& sPlural2) {
             sPlural2 = Concat(sBare, "s");
         break;
     case 'R':
-        if (const std::string_view sLast = UTF8Right(sBare, 1);
-            sLast == "s" || sLast == "x" || sLast == "z")
+        if (EndsInSXZ(sBare))
             sPlural = std::string(sBare);
-        else if (UTF8Right(sBare, 3) == "eau")
+        else if (EndsInEau(sBare))
             sPlural = Concat(sBare, "x");
         break;
     case 'L':
@@ -163,13 +191,11 @@ bool HasPlural(const TNoun& noun) {
     case 'I':
     case 'i':
         return InIrregularTable(noun.Singular);
-    case 'R': {
-        const std::string_view sLast = UTF8Right(sBare, 1);
-        return sLast == "s" || sLast == "x" || sLast == "z" || UTF8Right(sBare, 3) == "eau";
-    }
+    case 'R':
+        return EndsInSXZ(sBare) || EndsInEau(sBare);
     case 'L':
     case 'l':
-        return HasEnding(sBare);
+        return RuleEnding(sBare) != TEnding::None;
     default:
         return false;
     }

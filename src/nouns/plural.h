@@ -11,6 +11,19 @@
 // The noun up to the first space that is directly followed by "(".
 std::string_view BareWord(std::string_view sSingular);
 
+// The endings of the rules of kinds "L" and "l", in the order in which the
+// rules try them: a noun in -eau is one in -au.
+enum class TEnding { None, Au, Eu, Ou, Al, Ail };
+
+// The ending of the bare word that the rules of kinds "L" and "l" follow.
+TEnding RuleEnding(std::string_view sBare);
+
+// Whether the rule of kind "R" keeps the bare word as it is: it ends in -s, -x or -z.
+bool EndsInSXZ(std::string_view sBare);
+
+// Whether the bare word ends in -eau, which the rule of kind "R" gives an x.
+bool EndsInEau(std::string_view sBare);
+
 // Whether Kind names one of the plural rules ("-", "N", "I", "i", "R", "L", "l").
 bool KindHasRule(char cKind);
 

@@ -1,36 +1,8 @@
 #include "utf8.h"
 
-#include <algorithm>
-#include <array>
+#include "utf8trim.h"
 
 namespace {
-
-// ---- Trim set -----------------------------------------------------------------
-
-// The multi-byte characters that the trim removes, in their shortest UTF-8 form.
-// U+0080 to U+009F (C2 80 to C2 9F) are tested apart. Byte-exact comparison
-// makes an overlong form or a lone byte of 80 or above stop the trim.
-constexpr std::array<std::string_view, 6> aTrimmedSequences = {
-    "\xC2\xA0",     // U+00A0 no-break space
-    "\xE2\x80\x87", // U+2007 figure space
-    "\xE2\x80\x8E", // U+200E left-to-right mark
-    "\xE2\x80\x8F", // U+200F right-to-left mark
-    "\xE2\x80\xA6", // U+2026 horizontal ellipsis
-    "\xEF\xBB\xBF", // U+FEFF byte-order mark
-};
-
-bool IsTrimmed(std::string_view sChar) {
-    const auto c0 = static_cast<unsigned char>(sChar[0]);
-    if (sChar.size() == 1)
-        return c0 <= 0x20 || c0 == 0x7F;
-    if (sChar.size() == 2 && c0 == 0xC2) {
-        const auto c1 = static_cast<unsigned char>(sChar[1]);
-        if (c1 >= 0x80 && c1 <= 0x9F)
-            return true;
-    }
-    return std::find(aTrimmedSequences.begin(), aTrimmedSequences.end(), sChar) !=
-           aTrimmedSequences.end();
-}
 
 // Start of the character that ends at iEnd, where a character ends (iEnd > 0).
 // Characters are decided from the front, yet a look back of three bytes tells
@@ -96,7 +68,7 @@ std::string_view UTF8Trim(std::string_view s) {
     std::size_t iEnd = 0;
     for (std::size_t i = 0; i < s.size();) {
         const std::size_t iLen = UTF8CharBytes(s, i);
-        if (!IsTrimmed(s.substr(i, iLen))) {
+        if (!IsTrimmedCharacter(reinterpret_cast<const unsigned char*>(s.data() + i), iLen)) {
             if (iFirst == std::string_view::npos)
                 iFirst = i;
             iEnd = i + iLen;

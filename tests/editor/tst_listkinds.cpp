@@ -159,6 +159,10 @@ void TestNounKinds::lookalikes_data() {
                                              << "a-b-c-d-e" << 4;
     QTest::newRow("no-break spaces")
         << QString("ciel") + QChar(0xA0) + "(paradis)" + QChar(0x202F) << "ciel (paradis) " << 2;
+    QTest::newRow("a ligature is two letters") << "ﬁlet"
+                                               << "filet" << 1;
+    QTest::newRow("an invisible hyphen goes") << QString("chou") + QChar(0xAD) + "x"
+                                              << "choux" << 1;
     QTest::newRow("letters beyond ASCII stay") << "œil, ça, naïf"
                                                << "œil, ça, naïf" << 0;
 }
@@ -171,9 +175,10 @@ void TestNounKinds::lookalikes() {
     QCOMPARE(CountLookalikes(sText), count);
     const std::string sReplaced = ReplaceLookalikes(sText);
     QCOMPARE(QString::fromStdString(sReplaced), replaced);
-    // One character for one: the code stays in character 31.
-    QCOMPARE(UTF8Length(sReplaced), UTF8Length(sText));
     QCOMPARE(CountLookalikes(sReplaced), 0);
+    // Each one the checker names.
+    for (const TLookalike& lookalike : aLookalikes)
+        QCOMPARE(FindLookalike(lookalike.From), &lookalike);
 }
 
 QTEST_APPLESS_MAIN(TestNounKinds)

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -80,7 +81,8 @@ void TestListLines::splitKeepsEveryByte_data() {
     row("free text after the code", NounFileLine("cheval", 'L', "  # chevaux\n"), 1, "");
     row("blank lines at the end", sCheval + "\n\n\n", 3, "");
     row("NUL and bad bytes", std::string("a\0b\xFF\n", 5), 1, "");
-    row("shipped list", ShippedList(), 788, "");
+    const std::string sShipped = ShippedList();
+    row("shipped list", sShipped, int(std::count(sShipped.begin(), sShipped.end(), '\n')), "");
 }
 
 void TestListLines::splitKeepsEveryByte() {

@@ -1,6 +1,7 @@
 // The table model: what each row shows, every edit written in the fixed
 // columns and undone to the same bytes, one undo step per action, the
 // suggested codes, and the problems kept up to date as the list changes.
+#include "checklist.h"
 #include "listmodel.h"
 #include "nounlines.h"
 
@@ -11,6 +12,16 @@ namespace {
 
 std::string Line(const std::string& sNoun, char cKind, const std::string& sRest = "\n") {
     return NounFileLine(sNoun, cKind, sRest);
+}
+
+// What the checker says of line iLine of sData, its problems joined as a row
+// shows them: the table speaks in the checker's words.
+QString CheckerSays(const std::string& sData, int iLine) {
+    QStringList aSaid;
+    for (const TLineProblem& problem : CheckListLines(sData).Problems)
+        if (problem.Line == iLine)
+            aSaid << QString::fromStdString(problem.Text);
+    return aSaid.join(QStringLiteral(" ; "));
 }
 
 // A document, its stack and its model, on the bytes given.
@@ -58,10 +69,10 @@ void TestModel::rows_data() {
     QTest::addColumn<QString>("reading");
     const auto row = [](const char* sName, const std::string& sLine, const char* sNoun,
                         const char* sCode, const char* sPlurals, bool bProblem,
-                        const char* sReading) {
+                        const QString& sReading) {
         QTest::newRow(sName) << QByteArray::fromStdString(sLine) << QString::fromUtf8(sNoun)
                              << QString::fromUtf8(sCode) << QString::fromUtf8(sPlurals) << bProblem
-                             << QString::fromUtf8(sReading);
+                             << sReading;
     };
     row("noun", Line("cheval", 'L'), "cheval", "L", "chevaux", false,
         "cheval, code L, pluriel accepté chevaux");
@@ -70,14 +81,12 @@ void TestModel::rows_data() {
     row("note", Line("ciel (paradis)", 'i'), "ciel (paradis)", "i", "cieux ou ciels", false,
         "ciel (paradis), code i, pluriels acceptés cieux ou ciels");
     row("no plural", Line("chat", 'R'), "chat", "R", "", true,
-        "chat, code R, aucun pluriel, problème : « chat » : aucun pluriel avec le code R : le nom "
-        "ne finit ni par -s, -x, -z ni par -eau");
+        "chat, code R, aucun pluriel, problème : " + CheckerSays(Line("chat", 'R'), 1));
     row("unknown code", Line("chat", 'x'), "chat", "x", "", true,
-        "chat, code x, aucun pluriel, problème : code de règle « x » inconnu (codes : - N I i R L "
-        "l)");
+        "chat, code x, aucun pluriel, problème : " + CheckerSays(Line("chat", 'x'), 1));
     row("no code yet", "bijou\n", "bijou", "L ?", "bijoux", true,
-        "bijou, sans code, code suggéré L, qui donne bijoux, problème : moins de 31 caractères, "
-        "pas de code de règle");
+        "bijou, sans code, code suggéré L, qui donne bijoux, problème : " +
+            CheckerSays("bijou\n", 1));
     row("comment", "# Noms en -al\n", "# Noms en -al", "", "", false, "commentaire : Noms en -al");
     row("blank", "\n", "", "", "", false, "ligne vide");
 }
@@ -234,16 +243,18 @@ void TestModel::confirmSuggested() {
 }
 
 void TestModel::lookalikesReplacedAtOnce() {
-    // In nouns and codes only: a comment and the free text keep theirs.
+    // In nouns and codes only: a comment and the free text keep theirs. A
+    // ligature makes the noun longer, and its code stays in character 31.
     const std::string sBefore = "# l’ail\n" + Line("presqu’île", '-', " l’île\n") +
-                                Line("chat", 'x').substr(0, 30) + "–\n" + "aujourd’hui\n";
+                                Line("chat", 'x').substr(0, 30) + "–\n" + "aujourd’hui\n" +
+                                Line("ﬁlet", '-');
     TTable table(sBefore);
-    QCOMPARE(table.model.CountLookalikes(), 3);
-    QCOMPARE(table.model.ReplaceLookalikes(), 3);
+    QCOMPARE(table.model.CountLookalikes(), 4);
+    QCOMPARE(table.model.ReplaceLookalikes(), 4);
     QCOMPARE(table.stack.count(), 1);
     QCOMPARE(table.bytes(),
              QByteArray::fromStdString("# l’ail\n" + Line("presqu'île", '-', " l’île\n") +
-                                       Line("chat", '-') + "aujourd'hui\n"));
+                                       Line("chat", '-') + "aujourd'hui\n" + Line("filet", '-')));
     QCOMPARE(table.model.CountLookalikes(), 0);
     table.stack.undo();
     QCOMPARE(table.bytes(), QByteArray::fromStdString(sBefore));
@@ -252,10 +263,12 @@ void TestModel::lookalikesReplacedAtOnce() {
 void TestModel::problemsFollowTheList() {
     // The repeated noun is the later one; mended where the first stands, the
     // later one is no longer repeated, though only the first was edited.
-    TTable table(Line("chat", '-') + Line("chien", '-') + Line("chat", '-'));
+    const std::string sList = Line("chat", '-') + Line("chien", '-') + Line("chat", '-');
+    const QString sRepeated = CheckerSays(sList, 3);
+    QVERIFY(sRepeated.endsWith(QStringLiteral("figure déjà à la ligne 1")));
+    TTable table(sList);
     QVERIFY(table.cell(0, TListModel::colProblem).isEmpty());
-    QCOMPARE(table.cell(2, TListModel::colProblem),
-             QStringLiteral("« chat » figure déjà à la ligne 1"));
+    QCOMPARE(table.cell(2, TListModel::colProblem), sRepeated);
     QSignalSpy changed(&table.model, &QAbstractItemModel::dataChanged);
     QVERIFY(table.set(0, TListModel::colNoun, QStringLiteral("chaton")));
     QVERIFY(table.cell(2, TListModel::colProblem).isEmpty());
@@ -266,12 +279,10 @@ void TestModel::problemsFollowTheList() {
             bProblemsRepainted = true;
     QVERIFY(bProblemsRepainted);
     table.stack.undo();
-    QCOMPARE(table.cell(2, TListModel::colProblem),
-             QStringLiteral("« chat » figure déjà à la ligne 1"));
+    QCOMPARE(table.cell(2, TListModel::colProblem), sRepeated);
     // Lines put above move the first occurrence's number with them.
     table.model.InsertLines(0, {"# en tête"}, QStringLiteral("test"));
-    QCOMPARE(table.cell(3, TListModel::colProblem),
-             QStringLiteral("« chat » figure déjà à la ligne 2"));
+    QCOMPARE(table.cell(3, TListModel::colProblem), CheckerSays("# en tête\n" + sList, 4));
 }
 
 void TestModel::headers() {

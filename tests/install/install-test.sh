@@ -53,15 +53,22 @@ expected=(
     share/man/man1/plurinoms.1.gz share/man/man1/plurinoms-check.1.gz
     share/doc/plurinoms/copyright share/doc/plurinoms/changelog.gz
 )
-expected+=(share/icons/hicolor/scalable/apps/$app.svg)
-for size in 16 32 48 64 128 256; do
-    expected+=(share/icons/hicolor/${size}x$size/apps/$app.png)
+editor=org.plurinoms.Plurinoms.Listes
+expected+=(
+    bin/plurinoms-listes share/applications/$editor.desktop share/metainfo/$editor.metainfo.xml
+    share/man/man1/plurinoms-listes.1.gz
+)
+for icon in $app $editor; do
+    expected+=(share/icons/hicolor/scalable/apps/$icon.svg)
+    for size in 16 32 48 64 128 256; do
+        expected+=(share/icons/hicolor/${size}x$size/apps/$icon.png)
+    done
 done
 for file in "${expected[@]}"; do
     [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
-[ -x "$prefix/bin/plurinoms" ] && [ -x "$prefix/bin/plurinoms-check" ] ||
-    fail "the programs are not executable"
+[ -x "$prefix/bin/plurinoms" ] && [ -x "$prefix/bin/plurinoms-check" ] &&
+    [ -x "$prefix/bin/plurinoms-listes" ] || fail "the programs are not executable"
 # Nothing lands outside the prefix, and nothing beyond the list above.
 installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
@@ -81,7 +88,20 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 grep -q '^Name\[fr\]=' "$desktop" && grep -q '^Comment\[fr\]=' "$desktop" ||
     fail "the menu entry has no French name or comment"
 
-for page in plurinoms plurinoms-check; do
+# The editor's entry: valid, French, its own icon, the installed program
+# with the file it is given.
+editor_entry=$prefix/share/applications/$editor.desktop
+desktop-file-validate "$editor_entry" && [ -z "$(desktop-file-validate "$editor_entry")" ] ||
+    fail "desktop-file-validate rejects or warns about $editor_entry"
+appstreamcli validate --no-net "$prefix/share/metainfo/$editor.metainfo.xml" ||
+    fail "appstreamcli rejects the editor's metainfo"
+[ "$(sed -n 's/^Exec=//p' "$editor_entry")" = "$prefix/bin/plurinoms-listes %f" ] ||
+    fail "the editor's Exec= is '$(sed -n 's/^Exec=//p' "$editor_entry")'"
+[ "$(sed -n 's/^Icon=//p' "$editor_entry")" = "$editor" ] || fail "the editor's Icon= is wrong"
+grep -q '^Name\[fr\]=Listes Plurinoms$' "$editor_entry" ||
+    fail "the editor's menu entry is not named \"Listes Plurinoms\" in French"
+
+for page in plurinoms plurinoms-check plurinoms-listes; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 \
         "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man page $page: $warnings"

@@ -1,6 +1,7 @@
 // The encodings a list arrives in when it was saved by another program, and
-// its conversion to UTF-8, which the drill reads. The conversion is Qt's
-// (ICU behind it), never a table of our own.
+// its conversion to UTF-8, which the drill reads. The marks and UTF-16 are
+// told as the checks tell them (encoding.h); the conversion is Qt's (ICU
+// behind it), never a table of our own.
 #pragma once
 
 #include <QString>
@@ -11,7 +12,7 @@
 enum class TTextEncoding { Utf8, Utf8Bom, Utf16LE, Utf16BE, Windows1252 };
 
 // How the bytes of a list are written, as far as they show it: a byte-order
-// mark; UTF-16 without one, by its zero bytes; valid UTF-8. Bytes that are not
+// mark; UTF-16 without one; valid UTF-8. Bytes that are not
 // UTF-8 and hold no UTF-8 sequence at all are Windows-1252 (Latin-1 with the
 // apostrophes and dashes of a word processor). A UTF-8 file with a few bad
 // bytes is UTF-8: the checker names the lines that hold them.

@@ -1,6 +1,6 @@
 // The encodings a list arrives in, told from its bytes, and its conversion
 // to UTF-8.
-#include "encoding.h"
+#include "conversion.h"
 #include "nounlines.h"
 
 #include <QStringEncoder>
@@ -117,4 +117,4 @@ void TestEncoding::halfAPairIsRefused() {
 }
 
 QTEST_APPLESS_MAIN(TestEncoding)
-#include "tst_listencoding.moc"
+#include "tst_listconversion.moc"

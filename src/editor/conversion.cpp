@@ -1,5 +1,6 @@
-#include "encoding.h"
+#include "conversion.h"
 
+#include "encoding.h"
 #include "utf8.h"
 
 #include <QByteArrayView>
@@ -8,33 +9,9 @@
 namespace {
 
 constexpr std::string_view sUtf8Bom = "\xEF\xBB\xBF";
-constexpr std::string_view sUtf16LEBom = "\xFF\xFE";
-constexpr std::string_view sUtf16BEBom = "\xFE\xFF";
 
 bool StartsWith(std::string_view s, std::string_view sStart) {
     return s.substr(0, sStart.size()) == sStart;
-}
-
-// UTF-16 without a mark: French text is mostly ASCII, whose high byte is zero,
-// so one byte of two is zero, always on the same side.
-TTextEncoding Utf16ByZeros(std::string_view sData) {
-    const std::size_t iSample = std::min<std::size_t>(sData.size(), 65536) & ~std::size_t(1);
-    if (iSample < 4)
-        return TTextEncoding::Utf8;
-    std::size_t aZeros[2] = {0, 0};
-    for (std::size_t i = 0; i < iSample; ++i)
-        if (sData[i] == '\0')
-            ++aZeros[i % 2];
-    const std::size_t iPairs = iSample / 2;
-    // Two zero bytes at least: a NUL in a short UTF-8 file says nothing.
-    const auto leans = [iPairs](std::size_t iZeros, std::size_t iOthers) {
-        return iZeros >= 2 && iZeros * 10 > iPairs * 3 && iOthers * 20 < iPairs;
-    };
-    if (leans(aZeros[1], aZeros[0]))
-        return TTextEncoding::Utf16LE;
-    if (leans(aZeros[0], aZeros[1]))
-        return TTextEncoding::Utf16BE;
-    return TTextEncoding::Utf8;
 }
 
 // Qt's UTF-16 decoder lets a half pair or a last odd byte through; the
@@ -88,14 +65,17 @@ QStringDecoder DecoderFor(TTextEncoding encoding) {
 } // namespace
 
 TTextEncoding DetectEncoding(std::string_view sData) {
-    if (StartsWith(sData, sUtf8Bom))
+    // The marks and UTF-16 as the checks tell them.
+    switch (DetectListEncoding(sData)) {
+    case TListEncoding::Utf8Bom:
         return TTextEncoding::Utf8Bom;
-    if (StartsWith(sData, sUtf16LEBom))
+    case TListEncoding::Utf16LE:
         return TTextEncoding::Utf16LE;
-    if (StartsWith(sData, sUtf16BEBom))
+    case TListEncoding::Utf16BE:
         return TTextEncoding::Utf16BE;
-    if (const TTextEncoding utf16 = Utf16ByZeros(sData); utf16 != TTextEncoding::Utf8)
-        return utf16;
+    case TListEncoding::Utf8:
+        break;
+    }
     if (UTF8Valid(sData) || HoldsUtf8Sequence(sData))
         return TTextEncoding::Utf8;
     return TTextEncoding::Windows1252;

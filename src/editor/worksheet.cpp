@@ -72,7 +72,8 @@ QTextTable* AddTable(QTextCursor& cursor, int iRows, qreal rPadding, int iHeader
                                       QTextLength(QTextLength::PercentageLength, 41),
                                       QTextLength(QTextLength::PercentageLength, 50)});
     format.setHeaderRowCount(iHeaderRows);
-    format.setBottomMargin(rTitlePoints);
+    // No margin below: the layout takes a table that runs into the next page
+    // for one that goes on there, and heads that page with its header row.
     return cursor.insertTable(iRows, 3, format);
 }
 
@@ -184,6 +185,10 @@ void TWorksheet::AddKey(const QString& sTitle, const TNouns& aNouns) {
         if (!sHeading.isEmpty())
             sHeading[0] = sHeading.at(0).toUpper();
         SetCell(pTable, 0, 0, sHeading, heading);
+        // The room between two rules is above the heading, in its table.
+        QTextTableCellFormat room;
+        room.setTopPadding(rBodyPoints);
+        pTable->cellAt(0, 0).setFormat(room);
         for (int iRow = 1; iRow <= int(aOfRule.size()); ++iRow) {
             const int i = aOfRule[std::size_t(iRow - 1)];
             const TPluralReading reading = ReadPlural(aNouns[std::size_t(i)]);

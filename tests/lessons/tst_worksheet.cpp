@@ -59,6 +59,12 @@ struct TRow {
 const QRegularExpression sheetRow(QStringLiteral("^\\s*(\\d+)\\.\\s+(.+?)\\s+(_{10,})\\s*$"));
 const QRegularExpression keyRow(QStringLiteral("^\\s*(\\d+)\\.\\s+(.+?)\\s{2,}(\\S.*?)\\s*$"));
 
+// The text read back with its no-break spaces (before a colon, in French)
+// as spaces: the PDF may give either.
+QString Spaced(QString sText) {
+    return sText.replace(QChar(0x00A0), u' ').replace(QChar(0x202F), u' ');
+}
+
 // The rows of the pages whose footer names sPart, and the headings above them.
 std::vector<TRow> Rows(const TPdfText& pdf, const QString& sPart,
                        const QStringList& aHeadings = {}) {
@@ -68,8 +74,8 @@ std::vector<TRow> Rows(const TPdfText& pdf, const QString& sPart,
         if (!pdf.aPages[iPage].contains(sPart + QStringLiteral(" — page ")))
             continue;
         for (const QString& sLine : pdf.aPages[iPage].split(u'\n')) {
-            if (aHeadings.contains(sLine.trimmed()))
-                sRule = sLine.trimmed();
+            if (aHeadings.contains(Spaced(sLine).trimmed()))
+                sRule = Spaced(sLine).trimmed();
             const QRegularExpressionMatch row =
                 (aHeadings.isEmpty() ? sheetRow : keyRow).match(sLine);
             if (row.hasMatch())
@@ -81,21 +87,18 @@ std::vector<TRow> Rows(const TPdfText& pdf, const QString& sPart,
 }
 
 // The headings of the key: the French names of the rules, capitalised.
-QStringList RuleHeadings(const TNouns& aNouns) {
-    QStringList aHeadings;
-    for (const TNoun& noun : aNouns) {
-        QString sRule = QString::fromStdString(ReadPlural(noun).Rule);
-        sRule[0] = sRule.at(0).toUpper();
-        if (!aHeadings.contains(sRule))
-            aHeadings << sRule;
-    }
-    return aHeadings;
-}
-
 QString Heading(const TNoun& noun) {
-    QString sRule = QString::fromStdString(ReadPlural(noun).Rule);
+    QString sRule = Spaced(QString::fromStdString(ReadPlural(noun).Rule));
     sRule[0] = sRule.at(0).toUpper();
     return sRule;
+}
+
+QStringList RuleHeadings(const TNouns& aNouns) {
+    QStringList aHeadings;
+    for (const TNoun& noun : aNouns)
+        if (!aHeadings.contains(Heading(noun)))
+            aHeadings << Heading(noun);
+    return aHeadings;
 }
 
 TNouns ShippedNouns() {
@@ -262,7 +265,8 @@ void TestWorksheet::order() {
         iLast = row.iNumber;
     }
     QCOMPARE(aSeen, RuleHeadings(aNouns));
-    QVERIFY(aSeen.contains(QStringLiteral("Table des pluriels irréguliers, et + s")));
+    QVERIFY2(aSeen.contains(Spaced(QStringLiteral("Table des pluriels irréguliers, et + s"))),
+             qPrintable(aSeen.join(" | ")));
 }
 
 void TestWorksheet::parts_data() {

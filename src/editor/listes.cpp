@@ -46,6 +46,7 @@ TfListes::TfListes(QWidget* pParent, QSettings* pSettings)
     sDrillDir = QCoreApplication::applicationDirPath();
     BuildLayout();
     ConnectHandlers();
+    ConnectLessonHandlers();
     NewList();
 }
 

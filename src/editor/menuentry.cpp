@@ -1,6 +1,7 @@
 #include "menuentry.h"
 
 #include "nounlist.h"
+#include "tryout.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -195,6 +196,14 @@ QString LessonEntryText(const QString& sTitle, const QString& sFolder, const QSt
            line(QStringLiteral("Categories"), sDrillCategories) +
            line(QStringLiteral("StartupWMClass"), sDrillWindowClass) +
            line(sLessonKey, QStringLiteral("true"));
+}
+
+QString LessonDrill(const QString& sEditorDir, QString& sError) {
+    const QString sDrill = FindDrill(sEditorDir);
+    if (sDrill.isEmpty())
+        sError = QStringLiteral("le programme d'exercice plurinoms est introuvable, ni à côté de "
+                                "cet éditeur ni dans le chemin des programmes (PATH)");
+    return sDrill;
 }
 
 QString PutLessonInMenu(const QString& sDir, const QString& sTitleIn, const QString& sFolder,

@@ -44,6 +44,10 @@ QString EscapeEntryValue(const QString& sText);
 // where a character would split it or reach a shell, "%" doubled.
 QString ExecArgument(const QString& sProgram);
 
+// The drill that the entries start: the one beside the editor (in
+// sEditorDir), else the one on PATH; empty with the reason in French.
+QString LessonDrill(const QString& sEditorDir, QString& sError);
+
 // Writes the entry of the lesson sFolder into sDir (made when missing),
 // readable by every user, and refreshes the desktop's cache of entries where
 // update-desktop-database is installed. Checks first that sFolder holds a

@@ -2,7 +2,6 @@
 
 #include "menuentry.h"
 #include "toolkit.h"
-#include "tryout.h"
 
 #include "nounlist.h"
 
@@ -115,10 +114,9 @@ int RunMenuCommand(int argc, char** argv, const QStringList& aArgs) {
             QStringLiteral("la leçon du dossier « %1 » est retirée du menu.").arg(command.Folder));
         return 0;
     }
-    const QString sDrill = FindDrill(QCoreApplication::applicationDirPath());
+    const QString sDrill = LessonDrill(QCoreApplication::applicationDirPath(), sError);
     if (sDrill.isEmpty()) {
-        Say(stderr, QStringLiteral("le programme d'exercice plurinoms est introuvable, ni à côté "
-                                   "de cet éditeur ni dans le chemin des programmes (PATH)"));
+        Say(stderr, sError);
         return 1;
     }
     const QString sEntry = PutLessonInMenu(sDir, command.Title, command.Folder, sDrill, sError);

@@ -43,7 +43,7 @@ TfLesson::TfLesson(const TListDocument& docIn, const QString& sSourceListIn,
         rbSelection->setChecked(!aSelection.empty());
         break;
     }
-    edParent->setText(QDir::toNativeSeparators(DefaultLessonsDir()));
+    edParent->setText(Shown(DefaultLessonsDir()));
 
     for (QRadioButton* pSource : {rbAll, rbKind, rbGroup, rbSelection})
         connect(pSource, &QRadioButton::toggled, this, Guard([this] { UpdateCount(); }));
@@ -106,6 +106,16 @@ void TfLesson::UpdateCount() {
     bbButtons->button(QDialogButtonBox::Ok)->setEnabled(iCandidates > 0);
 }
 
+// A folder in the home folder as the teacher knows it: "~/Plurinoms".
+QString TfLesson::Shown(const QString& sFolder) {
+    const QString sHome = QDir::homePath();
+    if (sFolder == sHome)
+        return QStringLiteral("~");
+    if (sFolder.startsWith(sHome + u'/'))
+        return QDir::toNativeSeparators(QStringLiteral("~") + sFolder.mid(sHome.size()));
+    return QDir::toNativeSeparators(sFolder);
+}
+
 QString TfLesson::ParentFolder() const {
     QString sParent = QDir::fromNativeSeparators(edParent->text().trimmed());
     if (sParent == QLatin1String("~") || sParent.startsWith(QLatin1String("~/")))
@@ -124,7 +134,7 @@ void TfLesson::btBrowseClick(QObject* /*Sender*/) {
     const QString sFolder = QFileDialog::getExistingDirectory(
         this, QStringLiteral("Dossier où créer la leçon"), ParentFolder());
     if (!sFolder.isEmpty())
-        edParent->setText(QDir::toNativeSeparators(sFolder));
+        edParent->setText(Shown(sFolder));
 }
 
 void TfLesson::accept() {

@@ -27,6 +27,10 @@ public:
 
     void btBrowseClick(QObject* Sender);
 
+    // sFolder as the folder field shows it: "~/Plurinoms" for one in the home
+    // folder; the field reads "~" back as the home folder.
+    static QString Shown(const QString& sFolder);
+
 private:
     TLessonChoice Choice() const;
     void UpdateCount();

@@ -101,7 +101,9 @@ void TestLessonWindow::lessonOfTheFilteredEnding() {
     QVERIFY(iShown > 20);
     bool bOffered = false;
     expectLesson([&](TfLesson* pDialog) {
-        bOffered = pDialog->rbGroup->isChecked() &&
+        // The home folder as the teacher knows it, read back when the lesson is made.
+        bOffered = pDialog->edParent->text() == QStringLiteral("~/Plurinoms") &&
+                   pDialog->rbGroup->isChecked() &&
                    pDialog->cbGroup->currentData().toInt() == int(TNounGroup::Al) &&
                    pDialog->laCount->text() == QStringLiteral("%1 noms dans la leçon.").arg(iShown);
         pDialog->edTitle->setText(QStringLiteral("5e B — les noms en -al"));

@@ -199,6 +199,9 @@ void TestMenuEntry::oneEntryPerFolder() {
         QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)+\\.desktop$"));
     for (const QString& sEntry : {sFirst, sOther})
         QVERIFY2(id.match(QFileInfo(sEntry).fileName()).hasMatch(), qPrintable(sEntry));
+    // The menu's cache is refreshed (the test packages install its tool).
+    REQUIRE_TOOL(sUpdate, "update-desktop-database");
+    QVERIFY(QFileInfo::exists(QDir(home.applications()).filePath("mimeinfo.cache")));
     const std::vector<TLessonEntry> aEntries = LessonEntries(UserApplicationsDir());
     QCOMPARE(aEntries.size(), std::size_t(2));
     QCOMPARE(aEntries[0].Title, QStringLiteral("Lundi"));

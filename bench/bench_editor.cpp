@@ -115,6 +115,24 @@ BENCHMARK(BM_EditorPageDown)
     ->ArgsProduct({{100000}, {iRepeated, iDistinct}})
     ->Unit(benchmark::kMillisecond);
 
+// "Lignes à problème seulement" over the whole list: every line checked,
+// the dictionary's look-ups left out.
+void BM_EditorProblemsFilter(benchmark::State& state) {
+    const auto pWindow = ShownWindow();
+    pWindow->OpenFile(ListFile(std::size_t(state.range(0)), int(state.range(1))));
+    for (auto _ : state) {
+        pWindow->ckProblems->setChecked(true);
+        pWindow->tvNouns->viewport()->repaint();
+        state.counters["shown"] = double(pWindow->Filter().rowCount());
+        state.PauseTiming();
+        pWindow->ckProblems->setChecked(false);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EditorProblemsFilter)
+    ->ArgsProduct({{100000}, {iRepeated, iDistinct}})
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

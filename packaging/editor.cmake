@@ -1,9 +1,8 @@
-# The list editor beside the drill: the program, its menu entry, its icon,
-# its AppStream metadata and its manual page (French), under an application
-# id of its own. Included from packaging/CMakeLists.txt.
+# The list editor beside the drill: its menu entry, its icon and its
+# AppStream metadata, under an application id of its own (the program and its
+# manual pages are installed with the others). Included from
+# packaging/CMakeLists.txt.
 set(PLURINOMS_EDITOR_ID org.plurinoms.Plurinoms.Listes)
-
-install(TARGETS plurinoms-listes RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The entry names the installed program, from the prefix it is installed into.
 install(CODE "
@@ -24,12 +23,3 @@ foreach(size IN LISTS PLURINOMS_ICON_SIZES)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${PLURINOMS_EDITOR_ID}.png)
 endforeach()
-
-# Compressed, as Debian wants it, the same from one build to the next.
-add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/plurinoms-listes.1.gz
-    COMMAND ${GZIP_PROGRAM} -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/plurinoms-listes.1
-            > ${CMAKE_CURRENT_BINARY_DIR}/plurinoms-listes.1.gz
-    DEPENDS plurinoms-listes.1 VERBATIM)
-add_custom_target(packaging_editor_docs ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/plurinoms-listes.1.gz)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/plurinoms-listes.1.gz
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

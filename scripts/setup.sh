@@ -34,9 +34,12 @@ SCREENSHOT_PACKAGES=(python3-gi gir1.2-gtk-3.0)
 # xdpyinfo, and the profilers used when a target is missed.
 BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb x11-utils linux-perf valgrind)
 
-# What scripts/package needs beyond the build: dpkg-shlibdeps (dpkg-dev) and
-# file for the dependencies, dpkg-buildflags, and lintian.
-PACKAGE_PACKAGES=(dpkg-dev file lintian)
+# What scripts/package needs beyond the build dependencies that it reads from
+# debian/control: dpkg-buildpackage (dpkg-dev, which wants build-essential),
+# debhelper, lintian, and fakeroot for the upgrade check's private dpkg.
+PACKAGE_PACKAGES=(dpkg-dev lintian build-essential debhelper fakeroot)
+# What scripts/package --autopkgtest needs beyond that.
+AUTOPKGTEST_PACKAGES=(autopkgtest)
 
 # A command that a package provides, to tell on a machine without dpkg whether
 # something like it is installed; empty when there is no such simple probe.

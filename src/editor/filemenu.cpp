@@ -108,6 +108,14 @@ bool TfListes::OpenFile(const QString& sPathIn) {
                  .arg(Quoted(sPathIn), EncodingName(encoding)));
         return false;
     }
+    if (CountListLines(bConvert ? sText : sBytes) > iMostLines) {
+        Tell(QMessageBox::Warning,
+             QStringLiteral("Impossible d'ouvrir %1 : plus de %L2 lignes, ce n'est pas une liste "
+                            "de noms.")
+                 .arg(Quoted(sPathIn))
+                 .arg(qulonglong(iMostLines)));
+        return false;
+    }
     const TDiskStamp stampRead = StampOf(sPathIn, sBytes);
     LoadBytes(bConvert ? std::move(sText) : std::move(sBytes), sPathIn, stampRead);
     // Converted, the list differs from its file until it is saved.

@@ -2,52 +2,52 @@
 
 #include "checklist.h"
 #include "nounlist.h"
+#include "plural.h"
 
 namespace {
 
-// The messages of the report that name line iLine (1-based), without that prefix.
-std::vector<std::string> MessagesOfLine(const TListReport& report, int iLine) {
-    // Built a piece at a time: g++ 12 warns wrongly (-Wrestrict) on ":" + a
-    // temporary string at -O3.
-    std::string sPrefix(1, ':');
-    sPrefix += std::to_string(iLine);
-    sPrefix += ": ";
-    std::vector<std::string> aMessages;
-    for (const std::string& sProblem : report.aProblems)
-        if (sProblem.compare(0, sPrefix.size(), sPrefix) == 0)
-            aMessages.push_back(sProblem.substr(sPrefix.size()));
-    return aMessages;
-}
+constexpr std::string_view sBom = "\xEF\xBB\xBF";
 
 } // namespace
 
-std::vector<std::string> TLineChecker::Problems(int iRow) {
-    const TLineKind kind = doc.Kind(iRow);
-    if (kind != TLineKind::Noun && kind != TLineKind::Short)
-        return {};
-    // The line is checked alone, as the line it is: a mark at the start of the
-    // file is the first line's, and a noun is repeated only when an earlier
-    // line holds it, which then stands at its own line number.
+TLineFindings TLineChecker::Check(int iRow, bool bRemarks) {
+    TLineFindings findings;
     const std::string_view sText = doc.Text(iRow);
-    std::string sData;
-    int iLine = 1;
+    const TLineKind kind = LineKindOf(sText);
+    if (kind != TLineKind::Noun && kind != TLineKind::Short)
+        return findings;
+    IndexNouns();
     TNoun noun;
-    if (kind == TLineKind::Noun && ParseNounLine(sText, noun) && !noun.Singular.empty()) {
-        IndexNouns();
-        const auto it = aFirstRows.find(noun.Singular);
-        if (it != aFirstRows.end() && it->second < iRow) {
-            sData.assign(std::size_t(it->second), '\n');
-            sData.append(doc.Text(it->second));
-            sData.append(std::size_t(iRow - it->second), '\n');
-            iLine = iRow + 1;
-        }
-    }
-    if (sData.empty() && iRow > 0) {
+    const bool bNoun = kind == TLineKind::Noun && ParseNounLine(sText, noun);
+    // The line is checked with what of the list bears on it, and no more: a
+    // mark is the file's when it opens the first line; the bare word of a
+    // noun with a note, listed as a noun of its own, stands on a line before.
+    std::string sData;
+    std::int32_t iLine = 1;
+    const bool bOpensFile = iRow == 0 && sText.substr(0, sBom.size()) == sBom;
+    const std::string sBare(bNoun ? BareWord(noun.Singular) : std::string_view());
+    if (bNoun && !bOpensFile && sBare != noun.Singular && aFirstRows.count(sBare) > 0) {
+        sData = FormatNounLine(sBare, '-');
+        sData += '\n';
+        iLine = 2;
+    } else if (iRow > 0) {
         sData.push_back('\n');
         iLine = 2;
     }
     sData.append(sText);
-    return MessagesOfLine(CheckNounList(sData, std::string()), iLine);
+    const TListFindings list = CheckListLines(sData, bRemarks ? pDictionary : nullptr);
+    for (const TLineProblem& problem : list.Problems)
+        if (problem.Line == iLine)
+            findings.Problems.push_back(problem.Text);
+    // A noun repeated is the later one, named by the line of the first.
+    if (bNoun && !noun.Singular.empty())
+        if (const auto it = aFirstRows.find(noun.Singular);
+            it != aFirstRows.end() && it->second < iRow)
+            findings.Problems.push_back(RepeatedNounProblem(noun, it->second + 1));
+    for (const TLineRemark& remark : list.Remarks)
+        if (remark.Line == iLine)
+            findings.Remarks.push_back(remark.Remark);
+    return findings;
 }
 
 void TLineChecker::IndexNouns() {

@@ -28,6 +28,10 @@ struct TLinesChange {
     std::vector<TDocLine> New;
 };
 
+// More lines than a list of nouns ever holds; a file of a few hundred
+// megabytes of line ends would otherwise take gigabytes to open.
+inline constexpr std::size_t iMostLines = 2'000'000;
+
 class TListDocument : public QObject {
     Q_OBJECT
 

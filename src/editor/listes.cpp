@@ -39,7 +39,8 @@ QString DroppedFile(const QMimeData* pData) {
 } // namespace
 
 TfListes::TfListes(QWidget* pParent, QSettings* pSettings)
-    : QMainWindow(pParent), model(doc, stack), filter(model), recent(pSettings) {
+    : QMainWindow(pParent), pDictionary(TFrenchDictionary::Open()),
+      model(doc, stack, pDictionary.get()), filter(model), recent(pSettings) {
     fListes = this;
     LoadEditorResources();
     setupUi(this);
@@ -102,7 +103,8 @@ void TfListes::BuildLayout() {
     mEditCut->setShortcut(QKeySequence::Cut);
     mEditCopy->setShortcut(QKeySequence::Copy);
     mEditPaste->setShortcut(QKeySequence::Paste);
-    mEditAdd->setShortcut(Qt::CTRL | Qt::Key_Insert);
+    // Insert, as in a spreadsheet: Ctrl+Insert copies text on this desktop.
+    mEditAdd->setShortcut(Qt::Key_Insert);
     mEditDelete->setShortcut(QKeySequence::Delete);
     mEditMoveUp->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Up);
     mEditMoveDown->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Down);
@@ -110,8 +112,8 @@ void TfListes::BuildLayout() {
     mEditFind->setShortcut(QKeySequence::Find);
     mEditFindNext->setShortcut(QKeySequence::FindNext);
     // The edits of rows act on the table; the fields keep their own Ctrl+C,
-    // Ctrl+V and Delete.
-    for (QAction* pAction : {mEditCut, mEditCopy, mEditPaste, mEditDelete}) {
+    // Ctrl+V, Delete and Insert.
+    for (QAction* pAction : {mEditCut, mEditCopy, mEditPaste, mEditDelete, mEditAdd}) {
         pAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         tvNouns->addAction(pAction);
     }
@@ -150,14 +152,20 @@ void TfListes::ConnectHandlers() {
     connect(&stack, &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
     connect(&stack, &QUndoStack::canUndoChanged, mEditUndo, &QAction::setEnabled);
     connect(&stack, &QUndoStack::canRedoChanged, mEditRedo, &QAction::setEnabled);
-    connect(&stack, &QUndoStack::undoTextChanged, this, [this](const QString& sText) {
-        mEditUndo->setToolTip(sText.isEmpty() ? QStringLiteral("Annuler")
-                                              : QStringLiteral("Annuler : ") + sText);
+    // The menu names the step: "Annuler : Code de « cheval »" (a noun's "&"
+    // is no shortcut).
+    const auto named = [](const QString& sAction, QString sStep) {
+        return sStep.isEmpty() ? sAction
+                               : sAction + QStringLiteral(" : ") + sStep.replace(u'&', "&&");
+    };
+    connect(&stack, &QUndoStack::undoTextChanged, this, [this, named](const QString& sText) {
+        mEditUndo->setText(named(QStringLiteral("&Annuler"), sText));
     });
-    connect(&stack, &QUndoStack::redoTextChanged, this, [this](const QString& sText) {
-        mEditRedo->setToolTip(sText.isEmpty() ? QStringLiteral("Refaire")
-                                              : QStringLiteral("Refaire : ") + sText);
+    connect(&stack, &QUndoStack::redoTextChanged, this, [this, named](const QString& sText) {
+        mEditRedo->setText(named(QStringLiteral("&Refaire"), sText));
     });
+    mEditUndo->setEnabled(stack.canUndo());
+    mEditRedo->setEnabled(stack.canRedo());
     connect(&model, &TListModel::editRefused, this,
             [this](const QString& sReason) { ShowStatus(QStringLiteral("Refusé : ") + sReason); });
 

@@ -5,6 +5,7 @@
 // (lessons, their menu entries, and the list on paper).
 #pragma once
 
+#include "dictionary.h"
 #include "listdocument.h"
 #include "listfile.h"
 #include "listfilter.h"
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QUndoStack>
 
+#include <memory>
 #include <vector>
 
 class QSettings;
@@ -115,6 +117,9 @@ private:
     void ShowAllRows();
     void MoveSelection(int iBy);
 
+    // The French dictionary, when it is installed: its remarks and the codes it
+    // suggests. Before the model, which reads it.
+    std::unique_ptr<TFrenchDictionary> pDictionary;
     TListDocument doc;
     QUndoStack stack;
     TListModel model;

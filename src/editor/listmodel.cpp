@@ -1,14 +1,11 @@
 #include "listmodel.h"
 
 #include "listcommands.h"
-#include "lookalike.h"
 #include "nounkinds.h"
 #include "plural.h"
 #include "utf8.h"
 
 #include <QFont>
-
-#include <algorithm>
 
 namespace {
 
@@ -49,10 +46,19 @@ QString Reading(const TListModel::TRowInfo& info) {
         s += QStringLiteral(", pluriel accepté ") + info.Plurals;
     for (const QString& sProblem : info.Problems)
         s += QStringLiteral(", problème : ") + sProblem;
+    for (const QString& sRemark : info.Remarks)
+        s += QStringLiteral(", remarque : ") + sRemark;
     return s;
 }
 
 } // namespace
+
+QString FindingsText(const TListModel::TRowInfo& info, const QString& sBetween) {
+    QStringList aFindings = info.Problems;
+    for (const QString& sRemark : info.Remarks)
+        aFindings << QStringLiteral("remarque : ") + sRemark;
+    return aFindings.join(sBetween);
+}
 
 QString PluralsText(const std::string& sPlural, const std::string& sPlural2) {
     if (sPlural.empty())
@@ -62,8 +68,10 @@ QString PluralsText(const std::string& sPlural, const std::string& sPlural2) {
     return FromUtf8(sPlural) + QStringLiteral(" ou ") + FromUtf8(sPlural2);
 }
 
-TListModel::TListModel(TListDocument& docIn, QUndoStack& stackIn, QObject* pParent)
-    : QAbstractTableModel(pParent), doc(docIn), stack(stackIn), cache(iCachedRows), checker(docIn) {
+TListModel::TListModel(TListDocument& docIn, QUndoStack& stackIn, const TWordLookup* pDictionaryIn,
+                       QObject* pParent)
+    : QAbstractTableModel(pParent), doc(docIn), stack(stackIn), pDictionary(pDictionaryIn),
+      cache(iCachedRows), checker(docIn, pDictionaryIn) {
     connect(&doc, &TListDocument::aboutToReset, this, [this] { beginResetModel(); });
     connect(&doc, &TListDocument::wasReset, this, [this] {
         Forget();
@@ -90,6 +98,16 @@ TListModel::TListModel(TListDocument& docIn, QUndoStack& stackIn, QObject* pPare
         endRemoveRows();
         ProblemsChanged();
     });
+}
+
+bool TListModel::HasProblem(int iRow) const {
+    if (const TRowInfo* pCached = cache.object(iRow))
+        return !pCached->Problems.isEmpty();
+    return !checker.Check(iRow, false).Problems.empty();
+}
+
+char TListModel::Suggestion(std::string_view sNoun) const {
+    return SuggestedKind(sNoun, pDictionary);
 }
 
 void TListModel::Forget() {
@@ -129,7 +147,7 @@ const TListModel::TRowInfo& TListModel::Info(int iRow) const {
         break;
     case TLineKind::Short:
         noun.Singular = NounLineNoun(sText);
-        noun.Kind = pInfo->Suggested = SuggestedKind(noun.Singular);
+        noun.Kind = pInfo->Suggested = Suggestion(noun.Singular);
         break;
     }
     if (pInfo->Kind == TLineKind::Noun || pInfo->Kind == TLineKind::Short) {
@@ -137,8 +155,11 @@ const TListModel::TRowInfo& TListModel::Info(int iRow) const {
         std::string sPlural, sPlural2;
         GetPlural(noun, sPlural, sPlural2);
         pInfo->Plurals = PluralsText(sPlural, sPlural2);
-        for (const std::string& sProblem : checker.Problems(iRow))
+        const TLineFindings findings = checker.Check(iRow);
+        for (const std::string& sProblem : findings.Problems)
             pInfo->Problems << FromUtf8(sProblem);
+        for (const TRemark& remark : findings.Remarks)
+            pInfo->Remarks << FromUtf8(remark.Text);
     }
     pInfo->Reading = Reading(*pInfo);
     cache.insert(iRow, pInfo);
@@ -164,12 +185,12 @@ QVariant TListModel::data(const QModelIndex& index, int iRole) const {
             // on the one to suggest.
             if (iRole == Qt::EditRole &&
                 (info.Code.size() != 1 || !KindHasRule(info.Code.toLatin1()[0])))
-                return QString(QChar::fromLatin1(SuggestedKind(info.Noun.toStdString())));
+                return QString(QChar::fromLatin1(Suggestion(info.Noun.toStdString())));
             return info.Code;
         case colPlural:
             return info.Plurals;
         case colProblem:
-            return info.Problems.join(QStringLiteral(" ; "));
+            return FindingsText(info, QStringLiteral(" ; "));
         }
         break;
     case Qt::AccessibleTextRole:
@@ -185,7 +206,7 @@ QVariant TListModel::data(const QModelIndex& index, int iRole) const {
             return info.Plurals.isEmpty() ? QString()
                                           : QStringLiteral("pluriel accepté ") + info.Plurals;
         case colProblem:
-            return info.Problems.join(QStringLiteral(" ; "));
+            return FindingsText(info, QStringLiteral(" ; "));
         }
         break;
     case Qt::ToolTipRole:
@@ -195,12 +216,14 @@ QVariant TListModel::data(const QModelIndex& index, int iRole) const {
                    QStringLiteral("). Choisissez un code pour le confirmer.");
         if (index.column() == colCode && !info.Code.isEmpty())
             return FromUtf8(KindMeaning(info.Code.toLatin1().at(0)));
-        if (index.column() == colProblem && !info.Problems.isEmpty())
-            return info.Problems.join(QLatin1Char('\n'));
+        if (index.column() == colProblem)
+            return FindingsText(info, QStringLiteral("\n"));
         break;
     case Qt::FontRole:
+        // Suggestions and remarks are a second opinion: italic, as comments are.
         if (info.Kind == TLineKind::Comment ||
-            (bSuggested && (index.column() == colCode || index.column() == colPlural))) {
+            (bSuggested && (index.column() == colCode || index.column() == colPlural)) ||
+            (index.column() == colProblem && info.Problems.isEmpty() && !info.Remarks.isEmpty())) {
             QFont font;
             font.setItalic(true);
             return font;
@@ -296,141 +319,4 @@ bool TListModel::SetLine(int iRow, std::string sText, const QString& sAction) {
     stack.push(new TReplaceLinesCommand(
         doc, doc.Plan(iRow, 1, {TDocLine{std::move(sText), doc.End(iRow)}}), sAction));
     return true;
-}
-
-void TListModel::InsertLines(int iRow, const std::vector<std::string>& aLines,
-                             const QString& sAction) {
-    if (aLines.empty())
-        return;
-    std::vector<TDocLine> aNew;
-    aNew.reserve(aLines.size());
-    for (const std::string& sLine : aLines)
-        aNew.push_back({sLine, doc.NewLineEnd()});
-    stack.push(new TReplaceLinesCommand(doc, doc.Plan(iRow, 0, std::move(aNew)), sAction));
-}
-
-std::vector<std::vector<int>> TListModel::Blocks(std::vector<int> aRows) const {
-    std::sort(aRows.begin(), aRows.end());
-    aRows.erase(std::unique(aRows.begin(), aRows.end()), aRows.end());
-    std::vector<std::vector<int>> aBlocks;
-    for (const int iRow : aRows) {
-        if (iRow < 0 || iRow >= doc.LineCount())
-            continue;
-        if (aBlocks.empty() || aBlocks.back().back() + 1 != iRow)
-            aBlocks.emplace_back();
-        aBlocks.back().push_back(iRow);
-    }
-    return aBlocks;
-}
-
-void TListModel::RemoveLines(std::vector<int> aRows) {
-    const auto aBlocks = Blocks(std::move(aRows));
-    if (aBlocks.empty())
-        return;
-    stack.beginMacro(QStringLiteral("Suppression de lignes"));
-    // From the bottom up, so that the rows of the blocks above stay where they are.
-    for (auto it = aBlocks.rbegin(); it != aBlocks.rend(); ++it)
-        stack.push(
-            new TReplaceLinesCommand(doc, doc.Plan(it->front(), int(it->size()), {}), QString()));
-    stack.endMacro();
-}
-
-bool TListModel::MoveLines(std::vector<int> aRows, int iBy) {
-    auto aBlocks = Blocks(std::move(aRows));
-    if (aBlocks.empty() || (iBy < 0 && aBlocks.front().front() == 0) ||
-        (iBy > 0 && aBlocks.back().back() == doc.LineCount() - 1))
-        return false;
-    if (iBy > 0)
-        std::reverse(aBlocks.begin(), aBlocks.end());
-    stack.beginMacro(iBy < 0 ? QStringLiteral("Monter des lignes")
-                             : QStringLiteral("Descendre des lignes"));
-    for (const std::vector<int>& block : aBlocks) {
-        // The block and the line it passes trade places.
-        const int iFirst = iBy < 0 ? block.front() - 1 : block.front();
-        const int iCount = int(block.size()) + 1;
-        std::vector<TDocLine> aNew = doc.Lines(iFirst, iCount);
-        if (iBy < 0)
-            std::rotate(aNew.begin(), aNew.begin() + 1, aNew.end());
-        else
-            std::rotate(aNew.rbegin(), aNew.rbegin() + 1, aNew.rend());
-        // The last line keeps the file's ending, with or without a line end.
-        if (iFirst + iCount == doc.LineCount())
-            std::swap(aNew.back().End, aNew[iBy < 0 ? aNew.size() - 2 : 0].End);
-        stack.push(
-            new TReplaceLinesCommand(doc, doc.Plan(iFirst, iCount, std::move(aNew)), QString()));
-    }
-    stack.endMacro();
-    return true;
-}
-
-int TListModel::ConfirmSuggested(const std::vector<int>& aRows) {
-    std::vector<TSetLinesCommand::TEdit> aEdits;
-    for (const int iRow : aRows) {
-        if (iRow < 0 || iRow >= doc.LineCount() || doc.Kind(iRow) != TLineKind::Short)
-            continue;
-        const std::string sNoun = NounLineNoun(doc.Text(iRow));
-        if (!NounFieldError(sNoun).empty())
-            continue;
-        aEdits.push_back({iRow, FormatNounLine(sNoun, SuggestedKind(sNoun))});
-    }
-    const int iCount = int(aEdits.size());
-    if (iCount > 0)
-        stack.push(new TSetLinesCommand(doc, std::move(aEdits),
-                                        QStringLiteral("Confirmation des codes suggérés")));
-    return iCount;
-}
-
-namespace {
-
-// The line with the look-alike characters of its noun and its code replaced,
-// a noun line written again in its columns (a ligature or an invisible
-// character changes the noun's length); iCount gets how many were replaced.
-// The line as it is when there is none, or when the noun would no longer fit.
-std::string WithoutLookalikes(std::string_view sText, int& iCount) {
-    iCount = 0;
-    const TLineKind kind = LineKindOf(sText);
-    if (kind == TLineKind::Short) {
-        iCount = ::CountLookalikes(sText);
-        return std::string(UTF8Trim(ReplaceLookalikes(sText)));
-    }
-    TNoun noun;
-    if (kind != TLineKind::Noun || !ParseNounLine(sText, noun))
-        return std::string(sText);
-    const TLookalike* pCode = FindLookalike(NounLineCode(sText));
-    const bool bCode = pCode && pCode->Typed.size() == 1;
-    const int iInNoun = ::CountLookalikes(noun.Singular);
-    const std::string sNoun(UTF8Trim(ReplaceLookalikes(noun.Singular)));
-    if ((iInNoun == 0 && !bCode) || !NounFieldError(sNoun).empty())
-        return std::string(sText);
-    iCount = iInNoun + (bCode ? 1 : 0);
-    return FormatNounLine(sNoun, bCode ? pCode->Typed[0] : noun.Kind, NounLineFree(sText));
-}
-
-} // namespace
-
-int TListModel::CountLookalikes() const {
-    int iCount = 0;
-    for (int iRow = 0; iRow < doc.LineCount(); ++iRow) {
-        int iInLine = 0;
-        WithoutLookalikes(doc.Text(iRow), iInLine);
-        iCount += iInLine;
-    }
-    return iCount;
-}
-
-int TListModel::ReplaceLookalikes() {
-    std::vector<TSetLinesCommand::TEdit> aEdits;
-    int iCount = 0;
-    for (int iRow = 0; iRow < doc.LineCount(); ++iRow) {
-        int iInLine = 0;
-        std::string sNew = WithoutLookalikes(doc.Text(iRow), iInLine);
-        if (iInLine == 0)
-            continue;
-        iCount += iInLine;
-        aEdits.push_back({iRow, std::move(sNew)});
-    }
-    if (!aEdits.empty())
-        stack.push(new TSetLinesCommand(
-            doc, std::move(aEdits), QStringLiteral("Remplacement des caractères typographiques")));
-    return iCount;
 }

@@ -27,7 +27,10 @@ public:
         LineKindRole,                         // the TLineKind of the row, as an int
     };
 
-    TListModel(TListDocument& doc, QUndoStack& stack, QObject* pParent = nullptr);
+    // pDictionary, when given, adds the French dictionary's remarks and
+    // informs the suggested codes; it outlives the model.
+    TListModel(TListDocument& doc, QUndoStack& stack, const TWordLookup* pDictionary = nullptr,
+               QObject* pParent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -48,10 +51,15 @@ public:
         char Suggested = 0; // for a noun without a code
         QString Plurals;    // "chevaux", "aulx ou ails"; empty without a plural
         QStringList Problems;
-        QString Reading; // the row as a screen reader says it
+        QStringList Remarks; // the dictionary's, apart from the problems
+        QString Reading;     // the row as a screen reader says it
     };
     const TRowInfo& Info(int iRow) const;
-    bool HasProblem(int iRow) const { return !Info(iRow).Problems.isEmpty(); }
+    // Whether the checker finds a problem on the line, without the remarks of
+    // the dictionary: quick enough for every line of a long list.
+    bool HasProblem(int iRow) const;
+    // The code suggested for a noun without one.
+    char Suggestion(std::string_view sNoun) const;
 
     // The actions on whole lines, each one undo step.
     void InsertLines(int iRow, const std::vector<std::string>& aLines, const QString& sAction);
@@ -80,9 +88,14 @@ private:
 
     TListDocument& doc;
     QUndoStack& stack;
+    const TWordLookup* pDictionary;
     mutable QCache<int, TRowInfo> cache;
     mutable TLineChecker checker;
 };
 
 // The plurals the exercise accepts, as a row shows them: "chevaux", "aulx ou ails".
 QString PluralsText(const std::string& sPlural, const std::string& sPlural2);
+
+// The findings of a row as its Problème column shows them: the problems, then
+// each remark behind "remarque : ".
+QString FindingsText(const TListModel::TRowInfo& info, const QString& sBetween);

@@ -109,8 +109,7 @@ TListFindings CheckListLines(std::string_view sData, const TWordLookup* pDiction
         if (!noun.Singular.empty()) {
             const auto [it, bFirst] = aFirstLines.emplace(noun.Singular, iLine);
             if (!bFirst)
-                problem(iLine, QuotedShown(noun.Singular) + " figure déjà à la ligne " +
-                                   std::to_string(it->second));
+                problem(iLine, RepeatedNounProblem(noun, it->second));
         }
         // A line with a problem of its own gets no remark: the problem names the
         // cause, and the remark would only say it again.
@@ -121,6 +120,10 @@ TListFindings CheckListLines(std::string_view sData, const TWordLookup* pDiction
     if (findings.iNouns == 0)
         problem(0, "la liste ne contient aucun nom\u00A0: l'exercice n'aurait aucune question");
     return findings;
+}
+
+std::string RepeatedNounProblem(const TNoun& noun, std::int32_t iFirstLine) {
+    return QuotedShown(noun.Singular) + " figure déjà à la ligne " + std::to_string(iFirstLine);
 }
 
 std::string FindingLine(const std::string& sFileName, std::int32_t iLine, std::string_view sText) {

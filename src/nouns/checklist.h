@@ -6,6 +6,7 @@
 #pragma once
 
 #include "checkremark.h"
+#include "nounlist.h"
 
 #include <cstdint>
 #include <string>
@@ -35,6 +36,10 @@ struct TListFindings {
 // Checks the bytes of a noun list, line by line; pDictionary, when given,
 // adds its remarks.
 TListFindings CheckListLines(std::string_view sData, const TWordLookup* pDictionary = nullptr);
+
+// The problem of a noun that an earlier line, iFirstLine, holds already: the
+// one finding of CheckListLines that depends on another line's place.
+std::string RepeatedNounProblem(const TNoun& noun, std::int32_t iFirstLine);
 
 // A finding as the checker prints it: "FILE:LINE: message", or "FILE: message"
 // for the list as a whole.

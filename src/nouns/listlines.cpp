@@ -48,6 +48,21 @@ void SplitListLines(std::string_view sData, std::vector<TListLine>& aLines,
     }
 }
 
+std::size_t CountListLines(std::string_view sData) {
+    std::size_t iLines = 0;
+    std::size_t i = 0;
+    while (i < sData.size()) {
+        const std::size_t iEnd = LineEndFrom(sData, i);
+        if (iEnd == sData.size() || sData[iEnd] == cCtrlZ)
+            return iLines + (iEnd > i ? 1 : 0);
+        ++iLines;
+        i = iEnd + 1;
+        if (sData[iEnd] == '\r' && i < sData.size() && sData[i] == '\n')
+            ++i;
+    }
+    return iLines;
+}
+
 TLineKind LineKindOf(std::string_view sLine) {
     if (sLine.empty())
         return TLineKind::Blank;

@@ -4,6 +4,7 @@
 // split exactly as the loader splits them. Nothing here uses Qt.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ struct TListLine {
 // their ends, followed by the tail, are sData again, byte for byte.
 void SplitListLines(std::string_view sData, std::vector<TListLine>& aLines,
                     std::string_view& sTail);
+
+// The number of lines SplitListLines finds in sData, without keeping them.
+std::size_t CountListLines(std::string_view sData);
 
 // What the loader makes of a line: skipped (blank, comment), a noun, or a noun
 // line of fewer than 31 characters, which carries no kind code.

@@ -94,7 +94,9 @@ bool InNounGroup(const TNoun& noun, TNounGroup group) {
     return EndsInGroup(BareWord(noun.Singular), group);
 }
 
-char SuggestedKind(std::string_view sSingular) {
+namespace {
+
+char KindByEnding(std::string_view sSingular) {
     switch (TableOf(sSingular)) {
     case TWordTable::Irregular:
         return 'I';
@@ -111,4 +113,14 @@ char SuggestedKind(std::string_view sSingular) {
     if (EndsInSXZ(sBare) || EndsInEau(sBare))
         return 'R';
     return RuleEnding(sBare) == TEnding::None ? '-' : 'L';
+}
+
+} // namespace
+
+char SuggestedKind(std::string_view sSingular, const TWordLookup* pDictionary) {
+    const char cByEnding = KindByEnding(sSingular);
+    if (!pDictionary)
+        return cByEnding;
+    const TRemark remark = DictionaryRemark(TNoun{std::string(sSingular), cByEnding}, *pDictionary);
+    return remark.SuggestedKind != 0 ? remark.SuggestedKind : cByEnding;
 }

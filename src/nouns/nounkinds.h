@@ -3,6 +3,7 @@
 // and the code to suggest for a noun that has none yet. Nothing here uses Qt.
 #pragma once
 
+#include "checkremark.h"
 #include "nounlist.h"
 
 #include <string>
@@ -27,8 +28,10 @@ std::string NounGroupName(TNounGroup group);
 
 bool InNounGroup(const TNoun& noun, TNounGroup group);
 
-// The code to suggest for sSingular when nothing better is known: the code of
-// the word table that holds it; "N" for a word with a capital; otherwise the
-// code under which the usual plural of its ending comes out ("R" for -s, -x,
-// -z and -eau, "L" for -au, -eu, -ou, -al and -ail, "-" for the others).
-char SuggestedKind(std::string_view sSingular);
+// The code to suggest for sSingular: the code of the word table that holds
+// it; "N" for a word with a capital; otherwise the code under which the usual
+// plural of its ending comes out ("R" for -s, -x, -z and -eau, "L" for -au,
+// -eu, -ou, -al and -ail, "-" for the others). With a dictionary that does
+// not know that plural, the code whose plural it knows, as its remark names
+// it, when one does.
+char SuggestedKind(std::string_view sSingular, const TWordLookup* pDictionary = nullptr);

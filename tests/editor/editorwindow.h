@@ -22,9 +22,15 @@ protected:
     std::unique_ptr<TfListes> pWindow;
     TfListes* w() { return pWindow.get(); }
 
-    void begin() {
+    // The window opens the French dictionary of the system when bDictionary,
+    // and none otherwise: the findings of a row are then the same everywhere.
+    void begin(bool bDictionary = false) {
         pCwd = std::make_unique<TTempCwd>();
         QVERIFY(pCwd->isValid());
+        if (bDictionary)
+            qunsetenv(sDictionaryPathVariable);
+        else
+            qputenv(sDictionaryPathVariable, QFile::encodeName(pCwd->path()));
         pAnswerer = std::make_unique<TModalAnswerer>();
         pSettings =
             std::make_unique<QSettings>(pCwd->filePath("settings.ini"), QSettings::IniFormat);

@@ -72,7 +72,7 @@ private:
 void TestListEdit::nounTypedInANewRow() {
     selectRows({2}); // bal
     w()->tvNouns->setFocus();
-    w()->mEditAdd->trigger();
+    QTest::keyClick(w()->tvNouns, Qt::Key_Insert);
     auto* pField = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     QVERIFY(pField);
     QCOMPARE(pField->accessibleName(), QStringLiteral("Nom"));
@@ -117,6 +117,13 @@ void TestListEdit::codeChosenByKey() {
     QTRY_VERIFY(!qobject_cast<TKindChooser*>(QApplication::focusWidget()));
     QVERIFY(documentBytes().contains(line));
     QCOMPARE(w()->Stack().count(), 1);
+    // The menu names the step it undoes, then the one it redoes.
+    QCOMPARE(w()->mEditUndo->text(), QStringLiteral("&Annuler : Code de « cheval »"));
+    QVERIFY(!w()->mEditRedo->isEnabled());
+    w()->mEditUndo->trigger();
+    QCOMPARE(w()->mEditUndo->text(), QStringLiteral("&Annuler"));
+    QVERIFY(!w()->mEditUndo->isEnabled());
+    QCOMPARE(w()->mEditRedo->text(), QStringLiteral("&Refaire : Code de « cheval »"));
 }
 
 void TestListEdit::chooserSaysWhatEachCodeGives() {

@@ -20,6 +20,8 @@ private slots:
     void suggestions_data();
     void suggestions();
     void suggestionsOnTheShippedList();
+    void suggestionsByTheDictionary_data();
+    void suggestionsByTheDictionary();
     void lookalikes_data();
     void lookalikes();
 };
@@ -141,6 +143,40 @@ void TestNounKinds::suggestionsOnTheShippedList() {
     // irregular nouns that accept + s too) are few.
     QVERIFY2(iSame * 100 >= iNouns * 95,
              qPrintable(QStringLiteral("%1 of %2").arg(iSame).arg(iNouns)));
+}
+
+namespace {
+// A dictionary of a few plurals.
+class TFewWords : public TWordLookup {
+public:
+    bool Knows(std::string_view sWord) const override {
+        for (const char* sKnown : {"chevaux", "narvals", "landaus", "bleus", "Dupont"})
+            if (sWord == sKnown)
+                return true;
+        return false;
+    }
+};
+} // namespace
+
+void TestNounKinds::suggestionsByTheDictionary_data() {
+    QTest::addColumn<QString>("noun");
+    QTest::addColumn<char>("kind");
+    // The ending's plural known: the ending's code.
+    QTest::newRow("cheval") << "cheval" << 'L';
+    // Unknown, and another code's plural known: that code.
+    QTest::newRow("narval") << "narval" << '-';
+    // Unknown, and none known: the ending's code still.
+    QTest::newRow("chacal, nothing known") << "chacal" << 'L';
+    QTest::newRow("landau, the table") << "landau" << 'L';
+    // A proper noun is never looked up.
+    QTest::newRow("Dupont") << "Dupont" << 'N';
+}
+
+void TestNounKinds::suggestionsByTheDictionary() {
+    QFETCH(QString, noun);
+    QFETCH(char, kind);
+    const TFewWords dictionary;
+    QCOMPARE(SuggestedKind(noun.toStdString(), &dictionary), kind);
 }
 
 void TestNounKinds::lookalikes_data() {

@@ -94,6 +94,7 @@ void TestListLines::splitKeepsEveryByte() {
     std::string_view sTail;
     SplitListLines(sData, aLines, sTail);
     QCOMPARE(int(aLines.size()), lines);
+    QCOMPARE(int(CountListLines(sData)), lines);
     QCOMPARE(QByteArray::fromStdString(std::string(sTail)), tail);
     QCOMPARE(Joined(aLines, sTail), sData);
     // Every line but the last ends.
@@ -115,6 +116,7 @@ void TestListLines::splitAgreesWithTheLoaderOnRandomBytes() {
         std::string_view sTail;
         SplitListLines(sData, aLines, sTail);
         QCOMPARE(Joined(aLines, sTail), sData);
+        QCOMPARE(CountListLines(sData), aLines.size());
         int iSeen = 0;
         ScanNounLines(sData, [&](std::int32_t iLine, std::string_view sLine) {
             ++iSeen;

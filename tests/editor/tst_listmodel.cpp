@@ -5,6 +5,7 @@
 #include "listmodel.h"
 #include "nounlines.h"
 
+#include <QFont>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -24,12 +25,23 @@ QString CheckerSays(const std::string& sData, int iLine) {
     return aSaid.join(QStringLiteral(" ; "));
 }
 
+// A dictionary of a few plurals.
+class TFewWords : public TWordLookup {
+public:
+    bool Knows(std::string_view sWord) const override {
+        return sWord == "chevaux" || sWord == "narvals" || sWord == "bijoux";
+    }
+};
+
 // A document, its stack and its model, on the bytes given.
 struct TTable {
     TListDocument doc;
     QUndoStack stack;
-    TListModel model{doc, stack};
-    explicit TTable(const std::string& sBytes) { doc.Load(sBytes); }
+    TListModel model;
+    explicit TTable(const std::string& sBytes, const TWordLookup* pDictionary = nullptr)
+        : model(doc, stack, pDictionary) {
+        doc.Load(sBytes);
+    }
     QByteArray bytes() const { return QByteArray::fromStdString(doc.Bytes()); }
     QString cell(int iRow, int iColumn, int iRole = Qt::DisplayRole) const {
         return model.data(model.index(iRow, iColumn), iRole).toString();
@@ -57,6 +69,7 @@ private slots:
     void confirmSuggested();
     void lookalikesReplacedAtOnce();
     void problemsFollowTheList();
+    void remarksApartFromProblems();
     void headers();
 };
 
@@ -283,6 +296,43 @@ void TestModel::problemsFollowTheList() {
     // Lines put above move the first occurrence's number with them.
     table.model.InsertLines(0, {"# en tête"}, QStringLiteral("test"));
     QCOMPARE(table.cell(3, TListModel::colProblem), CheckerSays("# en tête\n" + sList, 4));
+}
+
+void TestModel::remarksApartFromProblems() {
+    const TFewWords dictionary;
+    const std::string sList = Line("narval", 'L') + Line("cheval", '-') + Line("chat", 'R') +
+                              Line("cheval", 'L') + "narval\n";
+    TTable table(sList, &dictionary);
+    const TListFindings checked = CheckListLines(sList, &dictionary);
+    // The checker's remark, in its words, behind "remarque : ", in italics.
+    QCOMPARE(checked.Remarks.size(), std::size_t(2));
+    QCOMPARE(checked.Remarks[0].Line, 1);
+    QCOMPARE(table.cell(0, TListModel::colProblem),
+             QStringLiteral("remarque : ") +
+                 QString::fromStdString(checked.Remarks[0].Remark.Text));
+    QVERIFY(table.model.data(table.model.index(0, TListModel::colProblem), Qt::FontRole)
+                .value<QFont>()
+                .italic());
+    QVERIFY(table.model.Info(0).Problems.isEmpty());
+    QVERIFY(!table.model.HasProblem(0));
+    QVERIFY(table.cell(0, TListModel::colNoun, Qt::AccessibleTextRole)
+                .endsWith(QStringLiteral(", remarque : ") +
+                          QString::fromStdString(checked.Remarks[0].Remark.Text)));
+    QCOMPARE(table.model.Info(1).Remarks.size(), 1);
+    // A line with a problem gets none: the problem names the cause.
+    QVERIFY(table.model.Info(2).Remarks.isEmpty());
+    QVERIFY(!table.model.Info(2).Problems.isEmpty());
+    // The cheval of line 4 is repeated: a problem, and the remark says nothing.
+    QVERIFY(table.model.Info(3).Remarks.isEmpty());
+    QVERIFY(table.model.HasProblem(3));
+    // The noun without a code gets the code whose plural the dictionary knows.
+    QCOMPARE(table.model.Info(4).Suggested, '-');
+    QCOMPARE(table.model.ConfirmSuggested({4}), 1);
+    QVERIFY(table.bytes().endsWith(QByteArray::fromStdString(Line("narval", '-'))));
+    // Without the dictionary, the code of the ending, and no remark.
+    TTable plain(sList);
+    QCOMPARE(plain.model.Info(4).Suggested, 'L');
+    QVERIFY(plain.model.Info(0).Remarks.isEmpty());
 }
 
 void TestModel::headers() {

@@ -48,9 +48,11 @@ private slots:
     void leavingWithChangesAsks_data();
     void leavingWithChangesAsks();
     void unreadableFile();
+    void tooManyLines();
     void newListSavedUnderAName();
     void recentFiles();
     void droppedFile();
+    void frenchDictionary();
 };
 
 void TestListWindow::startsOnTheShippedHeader() {
@@ -248,6 +250,19 @@ void TestListWindow::unreadableFile() {
     QVERIFY(w()->FilePath().isEmpty());
 }
 
+void TestListWindow::tooManyLines() {
+    // Line ends alone, one more than a list is let have: refused at once,
+    // the list shown before kept.
+    const QString sPath = file("fins.txt", std::string(iMostLines + 1, '\n'));
+    const auto pBox = pAnswerer->expectBox(QMessageBox::Ok);
+    QVERIFY(!w()->OpenFile(sPath));
+    QVERIFY(pBox->sText.contains(QStringLiteral("lignes")));
+    QVERIFY(w()->FilePath().isEmpty());
+    // As many as that opens.
+    QVERIFY(w()->OpenFile(file("fins.txt", std::string(iMostLines, '\n'))));
+    QCOMPARE(w()->Model().rowCount(), int(iMostLines));
+}
+
 void TestListWindow::newListSavedUnderAName() {
     TListModel& model = w()->Model();
     const int iRows = model.rowCount();
@@ -310,6 +325,20 @@ void TestListWindow::droppedFile() {
     refused.setAccepted(false);
     QApplication::sendEvent(w(), &refused);
     QVERIFY(!refused.isAccepted());
+}
+
+void TestListWindow::frenchDictionary() {
+    // The system's dictionary, as the program opens it (hunspell-fr, which
+    // scripts/setup.sh installs for the tests).
+    end();
+    begin(true);
+    QVERIFY2(TFrenchDictionary::Open(), "no French dictionary: install hunspell-fr");
+    QVERIFY(w()->OpenFile(file("liste.txt", Line("cheval", '-') + "narval\n")));
+    const TListModel::TRowInfo& cheval = w()->Model().Info(0);
+    QCOMPARE(cheval.Remarks.size(), 1);
+    QVERIFY2(cheval.Remarks[0].contains(QStringLiteral("chevaux")), qPrintable(cheval.Remarks[0]));
+    // narval is no exception of the table -al: the dictionary knows narvals.
+    QCOMPARE(w()->Model().Info(1).Suggested, '-');
 }
 
 QTEST_MAIN(TestListWindow)

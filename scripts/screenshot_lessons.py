@@ -19,32 +19,26 @@ import sys
 import tempfile
 import time
 
-import gi
+import pyatspi
 
-gi.require_version("Gdk", "3.0")
-from gi.repository import Gdk  # noqa: E402
-
-import pyatspi  # noqa: E402
+from screenshot import photograph, xdotool
 
 WAIT = 30.0
 
 
 def wait_for(what, probe):
+    """As screenshot.wait_for, but a node that goes away while it is read
+    counts as not there yet: dialogs open and close here."""
     deadline = time.monotonic() + WAIT
     while time.monotonic() < deadline:
         try:
             result = probe()
-        except Exception:  # a node that went away while it was read
+        except Exception:
             result = None
         if result:
             return result
         time.sleep(0.1)
     raise SystemExit(f"screenshot-lessons: {what} within {WAIT:g} s")
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], capture_output=True, text=True,
-                          timeout=WAIT).stdout
 
 
 def find(node, role, name):
@@ -68,18 +62,13 @@ def control(app, role, name):
 
 def window(name):
     return wait_for(f"no window {name!r}", lambda: xdotool(
-        "search", "--onlyvisible", "--name", name).split()[-1])
+        "search", "--onlyvisible", "--name", name).stdout.split()[-1])
 
 
-def photograph(window_id, output):
+def shoot(window_id, output):
     time.sleep(0.5)  # the last repaint
-    geometry = dict(line.split("=", 1) for line in
-                    xdotool("getwindowgeometry", "--shell", window_id).split())
-    picture = Gdk.pixbuf_get_from_window(Gdk.get_default_root_window(), int(geometry["X"]),
-                                         int(geometry["Y"]), int(geometry["WIDTH"]),
-                                         int(geometry["HEIGHT"]))
-    picture.savev(output, "png", [], [])
-    print(f"screenshot-lessons: {output}, {geometry['WIDTH']} x {geometry['HEIGHT']}")
+    width, height = photograph(window_id, output)
+    print(f"screenshot-lessons: {output}, {width} x {height}")
 
 
 def render(pdf, page, output):
@@ -109,7 +98,7 @@ def main():
         control(dialog, "check box", "En tirer au hasard :").queryAction().doAction(0)
         control(dialog, "spin button", "Nombre de noms tirés au hasard").queryValue() \
             .currentValue = 12
-        photograph(window("^Nouvelle leçon$"), os.path.join(out, "lesson-dialog.png"))
+        shoot(window("^Nouvelle leçon$"), os.path.join(out, "lesson-dialog.png"))
         xdotool("key", "Escape")
         wait_for("the dialog did not close", lambda: not find(app, "dialog", "Nouvelle leçon"))
 

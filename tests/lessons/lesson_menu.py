@@ -25,26 +25,13 @@ import time
 
 import pyatspi
 
-WAIT = 30.0
+# The AT-SPI helpers of the editor's own test: its bound, its failure, and
+# finding a node by its role and name.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "editor"))
+from editor_atspi import WAIT, Failure, find, named, wait_for  # noqa: E402
+
 TITLE = "5e B — les noms en -al"
 DRAWN = 8
-
-
-class Failure(Exception):
-    pass
-
-
-def wait_for(what, probe):
-    deadline = time.monotonic() + WAIT
-    while time.monotonic() < deadline:
-        try:
-            result = probe()
-        except Exception:  # a node that went away while it was read
-            result = None
-        if result:
-            return result
-        time.sleep(0.1)
-    raise Failure(f"{what} within {WAIT:g} s")
 
 
 def application(name, pid=None):
@@ -56,23 +43,8 @@ def application(name, pid=None):
     return None
 
 
-def find(node, role, name):
-    """The first node below NODE of that role whose name is NAME, or for
-    which NAME, a function, is true."""
-    matches = name if callable(name) else lambda found: found == name
-    stack = [node]
-    while stack:
-        node = stack.pop()
-        if node is None:
-            continue
-        if node.getRoleName() == role and matches(node.name):
-            return node
-        stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
-    return None
-
-
 def control(app, role, name):
-    return wait_for(f"no {role} named {name!r}", lambda: find(app, role, name))
+    return wait_for(f"no {role} named {name!r}", lambda: find(app, named(role, name)))
 
 
 def press(app, role, name):
@@ -144,7 +116,8 @@ def make_lesson(editor):
         pyatspi.STATE_ENABLED))
     count.queryValue().currentValue = DRAWN
     wait_for("the dialog does not count the nouns drawn", lambda: find(
-        dialog, "label", lambda name: name.startswith(f"{DRAWN} noms tirés au hasard parmi ")))
+        dialog, lambda node: node.getRoleName() == "label"
+        and node.name.startswith(f"{DRAWN} noms tirés au hasard parmi ")))
     if not checked(control(dialog, "check box", "Mettre la leçon dans le menu des applications")):
         raise Failure("the lesson is not put in the menu by default")
     press(dialog, "push button", "Créer la leçon")
@@ -195,11 +168,11 @@ def remove(editor, entry):
     focus_editor()
     xdotool("key", "alt+l", "l")
     dialog = control(editor, "dialog", "Leçons du menu")
-    wait_for("the lesson is not listed", lambda: find(dialog, "table cell", TITLE))
+    wait_for("the lesson is not listed", lambda: find(dialog, named("table cell", TITLE)))
     press(dialog, "push button", "Retirer du menu")
     wait_for("the entry was not removed", lambda: not os.path.exists(entry))
     wait_for("the list still shows the lesson",
-             lambda: find(dialog, "table cell", "Aucune leçon n'est dans le menu."))
+             lambda: find(dialog, named("table cell", "Aucune leçon n'est dans le menu.")))
     press(dialog, "push button", "Fermer")
 
 

@@ -33,6 +33,9 @@ QString AbsoluteFolder(const QString& sFolder) {
     return QDir::cleanPath(QFileInfo(sFolder).absoluteFilePath());
 }
 
+// Far beyond an entry the editor writes: a larger file is not read whole.
+constexpr qint64 iMostEntryBytes = 64 * 1024;
+
 // The keys of the [Desktop Entry] group, their values unescaped; empty when
 // the file has none.
 QHash<QString, QString> ReadEntryKeys(const QString& sFile) {
@@ -41,7 +44,7 @@ QHash<QString, QString> ReadEntryKeys(const QString& sFile) {
     if (!file.open(QIODevice::ReadOnly))
         return aKeys;
     bool bInGroup = false;
-    for (const QByteArray& aLine : file.readAll().split('\n')) {
+    for (const QByteArray& aLine : file.read(iMostEntryBytes).split('\n')) {
         const QString sLine = QString::fromUtf8(aLine);
         if (sLine.startsWith(u'[')) {
             bInGroup = sLine.trimmed() == QLatin1String("[Desktop Entry]");
@@ -62,7 +65,9 @@ QHash<QString, QString> ReadEntryKeys(const QString& sFile) {
 
 // update-desktop-database, where it is installed, so that a desktop that
 // reads its cache of entries sees the new one at once. The entries are
-// valid without it.
+// valid without it, so it is given a few seconds and no more: it reads
+// every entry of the folder, and one that never ends (a pipe) would hold
+// it.
 void RefreshMenuCache(const QString& sDir) {
     const QString sTool = QStandardPaths::findExecutable(QStringLiteral("update-desktop-database"));
     if (sTool.isEmpty())
@@ -73,7 +78,7 @@ void RefreshMenuCache(const QString& sDir) {
     tool.setStandardInputFile(QProcess::nullDevice());
     tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     tool.start();
-    if (!tool.waitForFinished(30000))
+    if (!tool.waitForFinished(10000))
         tool.kill();
     tool.waitForFinished(1000);
 }

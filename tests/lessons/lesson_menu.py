@@ -146,6 +146,14 @@ def play(entry, folder, expected):
         cwd = os.readlink(f"/proc/{pid}/cwd")
         if cwd != os.path.realpath(folder):
             raise Failure(f"the drill runs in {cwd}, not in the lesson's folder {folder}")
+        # The desktop ties the window to the entry by the window's class.
+        window = wait_for("the drill's window did not show", lambda: xdotool(
+            "search", "--onlyvisible", "--pid", str(pid)).split()[-1])
+        classes = subprocess.run(["xprop", "-id", window, "WM_CLASS"], capture_output=True,
+                                 text=True, timeout=WAIT).stdout
+        if f'"{entry_value(entry, "StartupWMClass")}"' not in classes.split("=")[-1].split(",")[-1]:
+            raise Failure(f"the drill's window is of class {classes.strip()}, the entry names "
+                          f"{entry_value(entry, 'StartupWMClass')}")
         singular = control(drill, "text", "Nom à mettre au pluriel")
         asked = []
         last = len(expected)

@@ -2,6 +2,7 @@
 // folders, titles and programs whose names try every character that means
 // something to an entry or a shell; their validity; one entry per folder;
 // their listing and removal.
+#include "bound.h"
 #include "lessontest.h"
 #include "menuentry.h"
 
@@ -285,14 +286,21 @@ void TestMenuEntry::listedAndRemoved() {
                       "[Desktop Entry]\nType=Application\nName=Autre\nExec=autre\n"));
     QVERIFY(WriteFile(QDir(home.applications()).filePath("org.plurinoms.Plurinoms.Lecon_x.desktop"),
                       "[Desktop Entry]\nType=Application\nName=Plurinoms\nExec=plurinoms\n"));
+    // Nor is a pipe that would never give its end; it is not even opened.
+    const QString sPipe =
+        QDir(home.applications()).filePath("org.plurinoms.Plurinoms.Lecon_y.desktop");
+    QCOMPARE(::mkfifo(QFile::encodeName(sPipe).constData(), 0600), 0);
     QVERIFY(QDir(sGone).removeRecursively());
 
-    std::vector<TLessonEntry> aEntries = LessonEntries(UserApplicationsDir());
+    std::vector<TLessonEntry> aEntries =
+        Bounded("reading the entries", [] { return LessonEntries(UserApplicationsDir()); });
     QCOMPARE(aEntries.size(), std::size_t(2));
     QCOMPARE(aEntries[0].Folder, sGone);
     QVERIFY(aEntries[0].FolderGone);
     QCOMPARE(aEntries[1].Folder, sKept);
     QVERIFY(!aEntries[1].FolderGone);
+    // The menu's cache tool reads every entry: the pipe goes before it runs again.
+    QVERIFY(QFile::remove(sPipe));
 
     // A lesson whose folder has gone is still taken out.
     QVERIFY2(RemoveLessonFromMenu(UserApplicationsDir(), sGone, sError), qPrintable(sError));

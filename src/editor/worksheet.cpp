@@ -248,7 +248,8 @@ int TWorksheet::Paint(QPagedPaintDevice& device, int iFrom, int iTo) {
                              .arg(iPage - iPartFirst)
                              .arg(iPartPages));
     }
-    return iLast - iFirst + 1;
+    // A range beyond the last page prints nothing.
+    return std::max(iLast - iFirst + 1, 0);
 }
 
 void PrepareA4(QPagedPaintDevice& device) {

@@ -307,6 +307,12 @@ void TestWorksheet::printedPages() {
     const std::vector<TRow> aRows = Rows(pdf, QStringLiteral("Fiche"));
     QVERIFY(!aRows.empty());
     QVERIFY(aRows.front().iNumber > 1);
+    // A range that begins past the last page paints none.
+    QPrinter beyond(QPrinter::HighResolution);
+    beyond.setOutputFormat(QPrinter::PdfFormat);
+    beyond.setOutputFileName(dir.filePath(QStringLiteral("beyond.pdf")));
+    PrepareA4(beyond);
+    QCOMPARE(sheet.Paint(beyond, 500, 600), 0);
 }
 
 // A noun or a title is text, never markup.

@@ -19,11 +19,14 @@ RUN_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools fonts-dejavu-core f
 # runs the program under the platform themes that desktops install (qt6ct and
 # the GTK one); the screen test lays monitors side by side with xrandr
 # (x11-xserver-utils); a start on Wayland without a compositor needs Qt's
-# Wayland plugin (qt6-wayland) to be told apart from a missing plugin.
+# Wayland plugin (qt6-wayland) to be told apart from a missing plugin. The
+# lessons' menu entries are read back with GLib's own reader (python3-gi),
+# their worksheets from the PDF with poppler-utils (pdftotext, pdfinfo,
+# pdffonts, pdftoppm).
 TEST_PACKAGES=(xvfb x11-utils hunspell hunspell-fr hunspell-fr-classical valgrind xdotool
     desktop-file-utils appstream man-db libglib2.0-bin
     at-spi2-core dbus-daemon dbus-bin dbus-x11 python3 python3-pyatspi orca
-    qt6ct qt6-gtk-platformtheme x11-xserver-utils qt6-wayland)
+    qt6ct qt6-gtk-platformtheme x11-xserver-utils qt6-wayland python3-gi poppler-utils)
 # What fuzzing needs (scripts/fuzz) beyond cmake and make: clang, and then the
 # runtime of its libFuzzer and sanitizers, whose package carries clang's major
 # version (libclang-rt-14-dev for clang 14 on Debian 12); install_fuzz_packages

@@ -47,6 +47,7 @@ TfListes::TfListes(QWidget* pParent, QSettings* pSettings)
     sDrillDir = QCoreApplication::applicationDirPath();
     BuildLayout();
     ConnectHandlers();
+    ConnectLessonHandlers();
     NewList();
 }
 

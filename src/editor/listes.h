@@ -1,7 +1,8 @@
 // The editor's main window: the table of the list, its filters and find
 // field, the menus, and the list itself with its undo stack. The handlers
 // are spread over filemenu.cpp (open, save, import), trylist.cpp ("Essayer
-// la liste") and editmenu.cpp (the edits and the find).
+// la liste"), editmenu.cpp (the edits and the find) and lessonmenu.cpp
+// (lessons, their menu entries, and the list on paper).
 #pragma once
 
 #include "dictionary.h"
@@ -52,6 +53,12 @@ public:
     void mEditFindClick(QObject* Sender);
     void mEditFindNextClick(QObject* Sender);
     void mHelpAboutClick(QObject* Sender);
+    // Lessons and paper, in lessonmenu.cpp.
+    void mFilePrintClick(QObject* Sender);
+    void mFileExportPdfClick(QObject* Sender);
+    void mLessonNewClick(QObject* Sender);
+    void mLessonMenuClick(QObject* Sender);
+    void mLessonEntriesClick(QObject* Sender);
 
     // Opens the list sPath, after the question about its encoding where it
     // is not UTF-8; false, with the list shown before unchanged, when it
@@ -86,6 +93,7 @@ protected:
 private:
     void BuildLayout();
     void ConnectHandlers();
+    void ConnectLessonHandlers();
     void UpdateTitle();
     void UpdateRecentMenu();
     void UpdateSpans();

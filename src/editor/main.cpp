@@ -3,6 +3,7 @@
 #include "arguments.h"
 #include "guard.h"
 #include "listes.h"
+#include "menuentrycommand.h"
 #include "toolkit.h"
 #include "translations.h"
 
@@ -26,9 +27,12 @@ int main(int argc, char** argv) {
     QStringList aArgs;
     for (int i = 1; i < argc; ++i)
         aArgs << QString::fromLocal8Bit(argv[i]);
+    // The menu's commands run without a window, before anything asks for a display.
+    if (IsMenuCommand(aArgs))
+        return RunMenuCommand(argc, argv, aArgs);
     const TEditorArguments args = ParseEditorArguments(aArgs);
     if (args.Help) {
-        std::fputs(EditorUsage().toLocal8Bit().constData(), stdout);
+        std::fputs((EditorUsage() + MenuCommandUsage()).toLocal8Bit().constData(), stdout);
         return 0;
     }
     if (!args.Error.isEmpty()) {

@@ -1,0 +1,197 @@
+// The "Leçon" menu and the list on paper: a lesson made from the open list
+// (and put in the application menu), a lesson folder put in the menu, the
+// lessons of the menu listed and taken out, and the worksheet with its
+// answer key printed or exported as PDF.
+#include "guard.h"
+#include "lessondialog.h"
+#include "listes.h"
+#include "menuentry.h"
+#include "menuentrydialog.h"
+#include "worksheetdialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+QString Native(const QString& sPath) {
+    return QDir::toNativeSeparators(sPath);
+}
+
+QString Pages(int iPages) {
+    return iPages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(iPages);
+}
+
+// The worksheet that the teacher asks for, or none when they cancel.
+std::unique_ptr<TWorksheet> AskWorksheet(QWidget* pParent, const TListDocument& doc,
+                                         const QString& sAction, QString& sTitle) {
+    TNouns aNouns = PrintableNouns(doc);
+    if (aNouns.empty()) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Listes Plurinoms"),
+                        QStringLiteral("La liste n'a aucun nom que l'exercice puisse demander : "
+                                       "il n'y a rien à mettre sur papier."),
+                        QMessageBox::Ok, pParent);
+        box.exec();
+        return nullptr;
+    }
+    TfWorksheet dialog(LessonTitle(doc.Bytes()), int(aNouns.size()), sAction, pParent);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    if (dialog.Shuffled())
+        aNouns = ShuffledNouns(std::move(aNouns), *QRandomGenerator::global());
+    sTitle = dialog.Title();
+    return std::make_unique<TWorksheet>(sTitle, aNouns, dialog.Parts());
+}
+
+} // namespace
+
+void TfListes::ConnectLessonHandlers() {
+    mFilePrint->setShortcut(QKeySequence::Print);
+    const auto route = [this](QAction* pItem, void (TfListes::*pHandler)(QObject*)) {
+        connect(pItem, &QAction::triggered, this,
+                Guard([this, pHandler] { (this->*pHandler)(this); }));
+    };
+    route(mFilePrint, &TfListes::mFilePrintClick);
+    route(mFileExportPdf, &TfListes::mFileExportPdfClick);
+    route(mLessonNew, &TfListes::mLessonNewClick);
+    route(mLessonMenu, &TfListes::mLessonMenuClick);
+    route(mLessonEntries, &TfListes::mLessonEntriesClick);
+}
+
+void TfListes::mLessonNewClick(QObject* /*Sender*/) {
+    // What the teacher is looking at is what the lesson first offers: the
+    // rows selected, else the filter's ending, else its code.
+    TLessonChoice initial;
+    for (const int iRow : SelectedRows())
+        if (doc.Kind(iRow) == TLineKind::Noun)
+            initial.Rows.push_back(iRow);
+    const QString sKind = cbCode->currentData().toString();
+    const int iGroup = cbGroup->currentData().toInt();
+    if (!sKind.isEmpty())
+        initial.Kind = sKind.at(0).toLatin1();
+    if (iGroup >= 0)
+        initial.Group = TNounGroup(iGroup);
+    if (initial.Rows.size() > 1)
+        initial.Source = TLessonSource::Rows;
+    else if (iGroup >= 0)
+        initial.Source = TLessonSource::Group;
+    else if (!sKind.isEmpty())
+        initial.Source = TLessonSource::Kind;
+    TfLesson dialog(doc, sPath, initial, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const TLessonPlan& plan = dialog.Plan();
+    QString sMade = QStringLiteral("Leçon « %1 » créée dans %2 (%3 noms).")
+                        .arg(plan.Title, Native(plan.Folder))
+                        .arg(dialog.NounsMade());
+    if (dialog.PutInMenu()) {
+        QString sError;
+        const QString sDrill = LessonDrill(sDrillDir, sError);
+        if (sDrill.isEmpty() ||
+            PutLessonInMenu(UserApplicationsDir(), plan.Title, plan.Folder, sDrill, sError)
+                .isEmpty()) {
+            Tell(QMessageBox::Warning, sMade + QStringLiteral("\n\nElle n'a pas été mise dans le "
+                                                              "menu : %1.")
+                                                   .arg(sError));
+            return;
+        }
+        sMade += QStringLiteral(" Elle est dans le menu des applications.");
+    }
+    ShowStatus(sMade);
+}
+
+void TfListes::mLessonMenuClick(QObject* /*Sender*/) {
+    // The open list's folder is the lesson to offer, once it is saved as the
+    // drill will read it.
+    const QString sListFolder = sPath.isEmpty() ? QString() : QFileInfo(sPath).absolutePath();
+    const QString sFolder = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Dossier de la leçon à mettre dans le menu"),
+        sListFolder.isEmpty() ? DefaultLessonsDir() : sListFolder);
+    if (sFolder.isEmpty())
+        return;
+    if (QFileInfo(sFolder) == QFileInfo(sListFolder) && !stack.isClean()) {
+        const auto answer = Ask(QMessageBox::Question,
+                                QStringLiteral("La liste a des modifications qui ne sont pas "
+                                               "enregistrées : le programme d'exercice lit la "
+                                               "liste enregistrée.\n\nL'enregistrer d'abord ?"),
+                                QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save);
+        if (answer != QMessageBox::Save || !SaveFile(sPath))
+            return;
+    }
+    std::string sList;
+    QString sError;
+    const QString sListPath = QDir(sFolder).filePath(QString::fromLatin1(sNounsFileName));
+    QString sTitle = ReadListFile(sListPath, sList, sError) ? LessonTitle(sList) : QString();
+    bool bOk = false;
+    sTitle =
+        QInputDialog::getText(this, QStringLiteral("Mettre dans le menu"),
+                              QStringLiteral("Titre de la leçon dans le menu :"), QLineEdit::Normal,
+                              sTitle.isEmpty() ? QFileInfo(sFolder).fileName() : sTitle, &bOk);
+    if (!bOk)
+        return;
+    const QString sDrill = LessonDrill(sDrillDir, sError);
+    const QString sEntry =
+        sDrill.isEmpty() ? QString()
+                         : PutLessonInMenu(UserApplicationsDir(), sTitle, sFolder, sDrill, sError);
+    if (sEntry.isEmpty()) {
+        Tell(QMessageBox::Warning,
+             QStringLiteral("La leçon n'a pas été mise dans le menu : %1.").arg(sError));
+        return;
+    }
+    ShowStatus(QStringLiteral("« Plurinoms — %1 » est dans le menu des applications.")
+                   .arg(sTitle.trimmed()));
+}
+
+void TfListes::mLessonEntriesClick(QObject* /*Sender*/) {
+    TfMenuLessons dialog(UserApplicationsDir(), this);
+    dialog.exec();
+}
+
+void TfListes::mFilePrintClick(QObject* /*Sender*/) {
+    QString sTitle;
+    const auto pSheet = AskWorksheet(this, doc, QStringLiteral("Imprimer…"), sTitle);
+    if (!pSheet)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    PrepareA4(printer);
+    printer.setDocName(pSheet->Document().metaInformation(QTextDocument::DocumentTitle));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int iPages = pSheet->Paint(printer, printer.fromPage(), printer.toPage());
+    if (iPages == 0) {
+        Tell(QMessageBox::Warning, QStringLiteral("L'impression n'a pas pu commencer."));
+        return;
+    }
+    ShowStatus(QStringLiteral("Envoyé à l'imprimante : %1.").arg(Pages(iPages)));
+}
+
+void TfListes::mFileExportPdfClick(QObject* /*Sender*/) {
+    QString sTitle;
+    const auto pSheet = AskWorksheet(this, doc, QStringLiteral("Exporter…"), sTitle);
+    if (!pSheet)
+        return;
+    const QString sFolder = sPath.isEmpty() ? DefaultLessonsDir() : QFileInfo(sPath).absolutePath();
+    const QString sName = SuggestedFolderName(sTitle);
+    QFileDialog dialog(this, QStringLiteral("Exporter en PDF"),
+                       QDir(sFolder).filePath(sName.isEmpty() ? QStringLiteral("Fiche") : sName),
+                       QStringLiteral("Documents PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The suffix is added before the question about a file of that name.
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString sPdf = dialog.selectedFiles().front();
+    QString sError;
+    const int iPages = ExportWorksheetPdf(*pSheet, sPdf, sError);
+    if (iPages == 0) {
+        Tell(QMessageBox::Warning,
+             QStringLiteral("Le PDF n'a pas été enregistré : %1.").arg(sError));
+        return;
+    }
+    ShowStatus(QStringLiteral("%1 enregistré (%2).").arg(Native(sPdf), Pages(iPages)));
+}

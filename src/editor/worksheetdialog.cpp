@@ -1,0 +1,23 @@
+#include "worksheetdialog.h"
+
+#include <QPushButton>
+
+TfWorksheet::TfWorksheet(const QString& sTitle, int iNouns, const QString& sAction,
+                         QWidget* pParent)
+    : QDialog(pParent) {
+    setupUi(this);
+    edTitle->setText(sTitle);
+    bbButtons->button(QDialogButtonBox::Ok)->setText(sAction);
+    laCount->setText(
+        iNouns == 1 ? QStringLiteral("1 nom, celui que l'exercice peut demander.")
+                    : QStringLiteral("%1 noms, ceux que l'exercice peut demander.").arg(iNouns));
+    connect(ckSheet, &QCheckBox::toggled, this, [this] { UpdateButtons(); });
+    connect(ckKey, &QCheckBox::toggled, this, [this] { UpdateButtons(); });
+    connect(bbButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(bbButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+// Nothing to print without a part.
+void TfWorksheet::UpdateButtons() {
+    bbButtons->button(QDialogButtonBox::Ok)->setEnabled(ckSheet->isChecked() || ckKey->isChecked());
+}

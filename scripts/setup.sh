@@ -18,6 +18,9 @@ RUN_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools fonts-dejavu-core f
 TEST_PACKAGES=(xvfb x11-utils hunspell hunspell-fr hunspell-fr-classical valgrind xdotool
     desktop-file-utils appstream man-db libglib2.0-bin
     at-spi2-core dbus-daemon dbus-bin dbus-x11 python3 python3-pyatspi orca)
+# The benchmarks are compiled in the test build so that they cannot rot:
+# Google Benchmark, and Xlib for the client that waits for the window.
+TEST_PACKAGES+=(libbenchmark-dev libx11-dev)
 # What fuzzing needs (scripts/fuzz) beyond cmake and make: clang, and then the
 # runtime of its libFuzzer and sanitizers, whose package carries clang's major
 # version (libclang-rt-14-dev for clang 14 on Debian 12); install_fuzz_packages

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QTimer>
 #include <QtGlobal>
 
 // The resources of a static library are registered by hand; the macro must
@@ -15,6 +17,31 @@ static void LoadIconResources() {
 namespace {
 // The name the application takes when the system hands over none.
 char sFallbackName[] = "plurinoms";
+
+void SetProgramIcon() {
+    LoadIconResources();
+    QIcon icon;
+    for (const int iSize : aIconSizes)
+        icon.addFile(QStringLiteral(":/icons/plurinoms-%1.png").arg(iSize), QSize(iSize, iSize));
+    QApplication::setWindowIcon(icon);
+}
+
+// Waits for the first window that is exposed, then leaves the icon to the
+// event loop, which comes back to it once that window has been painted.
+class TIconAfterFirstFrame : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+        if (pEvent->type() == QEvent::Expose && pWatched->isWindowType()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                SetProgramIcon();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
 } // namespace
 
 void PrepareToolkit() {
@@ -40,13 +67,13 @@ QFont ProgramFont(const QString& sFace) {
     return font;
 }
 
-void SetUpToolkit() {
+void SetUpToolkit(TIconTime iconTime) {
     // The application's font, not only the windows': menus, message boxes and
     // the input dialog are windows of their own and take it from here.
     QApplication::setFont(ProgramFont());
-    LoadIconResources();
-    QIcon icon;
-    for (const int iSize : aIconSizes)
-        icon.addFile(QStringLiteral(":/icons/plurinoms-%1.png").arg(iSize), QSize(iSize, iSize));
-    QApplication::setWindowIcon(icon);
+    if (iconTime == TIconTime::Now)
+        SetProgramIcon();
+    else
+        QCoreApplication::instance()->installEventFilter(
+            new TIconAfterFirstFrame(QCoreApplication::instance()));
 }

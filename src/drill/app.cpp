@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     PrepareToolkit();
     TToolkitArguments args(argc, argv);
     TPlurinomsApplication app(args.Count(), args.Values());
-    SetUpToolkit();
+    SetUpToolkit(TIconTime::AfterFirstFrame);
     InstallQtTranslations();
     return RunPlurinoms();
 }

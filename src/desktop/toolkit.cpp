@@ -57,7 +57,10 @@ TToolkitArguments::TToolkitArguments(int argc, char** argv) {
 
 QFont ProgramFont(const QString& sFace) {
     QFont font;
-    if (QFontDatabase::hasFamily(sFace)) {
+    // An installed family is in the list; only a name that is not asks
+    // fontconfig, whose aliases take a millisecond of the start to resolve.
+    if (QFontDatabase::families().contains(sFace, Qt::CaseInsensitive) ||
+        QFontDatabase::hasFamily(sFace)) {
         font.setFamily(sFace);
     } else {
         font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);

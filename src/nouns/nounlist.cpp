@@ -59,9 +59,6 @@ TNounListParser::TNounListParser(TNouns& aNounsOut, std::int32_t& iNounsOut,
         pLines->clear();
         pLines->reserve(iMostNouns);
     }
-    AdviseHugePages(aNouns.data(), aNouns.capacity() * sizeof(TNoun));
-    if (pLines)
-        AdviseHugePages(pLines->data(), pLines->capacity() * sizeof(std::int32_t));
 }
 
 std::size_t TNounListParser::Feed(std::string_view sData, bool bLast) {
@@ -101,11 +98,15 @@ std::size_t TNounListParser::Feed(std::string_view sData, bool bLast) {
 
 void TNounListParser::PrefaultAhead() {
     // Every fresh page of the list would cost a fault at its first write; one
-    // call maps the pages of the next two megabytes at once. Only the room
-    // ahead is mapped, so a reserve larger than the list costs nothing more.
+    // call maps the pages of the next two megabytes at once, and those of the
+    // line numbers that go with them. Only the room ahead is mapped, so a
+    // reserve larger than the list costs nothing more.
     constexpr std::size_t iAhead = (std::size_t{2} << 20) / sizeof(TNoun);
-    const std::size_t iUpTo = std::min(aNouns.capacity(), aNouns.size() + iAhead);
-    PrefaultPages(aNouns.data() + aNouns.size(), (iUpTo - aNouns.size()) * sizeof(TNoun));
+    const std::size_t iFrom = aNouns.size();
+    const std::size_t iUpTo = std::min(aNouns.capacity(), iFrom + iAhead);
+    PrefaultPages(aNouns.data() + iFrom, (iUpTo - iFrom) * sizeof(TNoun));
+    if (pLines && pLines->capacity() >= iUpTo)
+        PrefaultPages(pLines->data() + iFrom, (iUpTo - iFrom) * sizeof(std::int32_t));
     iPrefaultedNouns = iUpTo;
 }
 

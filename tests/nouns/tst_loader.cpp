@@ -31,6 +31,23 @@ const std::string sCheval = NounLine("cheval", 'L');
 const std::string sMaison = NounLine("maison", '-');
 const std::string sCiel = NounLine("ciel (paradis)", 'i', " free text after the code");
 
+// Reads sPath with ReadFileBytes within iMaxBytes and checks its contract:
+// the whole of sFile when it fits, else "File too large" with the first
+// iMaxBytes bytes kept.
+void VerifyLimitedRead(const std::string& sPath, const std::string& sFile, std::size_t iMaxBytes,
+                       bool bLoads) {
+    std::string sData = "old";
+    QString sError;
+    try {
+        ReadFileBytes(sPath, sData, iMaxBytes);
+    } catch (const ENounsError& e) {
+        sError = QString::fromUtf8(e.what());
+    }
+    QCOMPARE(sError, bLoads ? QString() : QString("File too large"));
+    QCOMPARE(sData.size(), bLoads ? sFile.size() : iMaxBytes);
+    QVERIFY(sData == sFile.substr(0, sData.size()));
+}
+
 // The arguments of a process whose command line is read as a file: three
 // make one line longer than the loader's buffer, the last holds noun lines.
 QStringList LongArguments() {
@@ -436,16 +453,7 @@ void tst_loader::sizeLimit() {
     for (std::size_t i = 0; i < sFile.size(); ++i)
         sFile[i] = char('a' + i % 26); // no block looks like another
     cwd.write("data.bin", sFile);
-    std::string sData = "old";
-    QString sError;
-    try {
-        ReadFileBytes("data.bin", sData, std::size_t(maxBytes));
-    } catch (const ENounsError& e) {
-        sError = QString::fromUtf8(e.what());
-    }
-    QCOMPARE(sError, loads ? QString() : QString("File too large"));
-    QCOMPARE(sData.size(), loads ? sFile.size() : std::size_t(maxBytes));
-    QVERIFY(sData == sFile.substr(0, sData.size()));
+    VerifyLimitedRead("data.bin", sFile, std::size_t(maxBytes), loads);
 }
 
 // The same limit when loading a noun list: all of a list that fills it is
@@ -645,17 +653,7 @@ void tst_loader::unknownSizeLimit() {
     QFETCH(bool, loads);
     TCommandLineFile file;
     REQUIRE_COMMAND_LINE_FILE(file);
-    const std::string sExpected = TCommandLineFile::bytes();
-    std::string sData = "old";
-    QString sError;
-    try {
-        ReadFileBytes(file.path(), sData, std::size_t(maxBytes));
-    } catch (const ENounsError& e) {
-        sError = QString::fromUtf8(e.what());
-    }
-    QCOMPARE(sError, loads ? QString() : QString("File too large"));
-    QCOMPARE(sData.size(), loads ? sExpected.size() : std::size_t(maxBytes));
-    QVERIFY(sData == sExpected.substr(0, sData.size()));
+    VerifyLimitedRead(file.path(), TCommandLineFile::bytes(), std::size_t(maxBytes), loads);
 }
 
 // The noun list of a file whose size is not known beforehand, with a line

@@ -44,6 +44,18 @@ def xdotool(*args):
     return subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=WAIT)
 
 
+def photograph(window, output):
+    """Saves the X window WINDOW (an id of xdotool) as the PNG file OUTPUT;
+    returns its width and height."""
+    geometry = dict(line.split("=", 1) for line in
+                    xdotool("getwindowgeometry", "--shell", window).stdout.split())
+    root = Gdk.get_default_root_window()
+    picture = Gdk.pixbuf_get_from_window(root, int(geometry["X"]), int(geometry["Y"]),
+                                         int(geometry["WIDTH"]), int(geometry["HEIGHT"]))
+    picture.savev(output, "png", [], [])
+    return geometry["WIDTH"], geometry["HEIGHT"]
+
+
 def field(app, name):
     stack = [app]
     while stack:
@@ -99,13 +111,8 @@ def main():
             xdotool("key", "space")
             wait_for("the answer was not judged", lambda: text_of(verdict))
         time.sleep(0.5)  # the last repaint after the verdict
-        geometry = dict(line.split("=", 1) for line in
-                        xdotool("getwindowgeometry", "--shell", window).stdout.split())
-        root = Gdk.get_default_root_window()
-        picture = Gdk.pixbuf_get_from_window(root, int(geometry["X"]), int(geometry["Y"]),
-                                             int(geometry["WIDTH"]), int(geometry["HEIGHT"]))
-        picture.savev(output, "png", [], [])
-        print(f"screenshot: {output}, {geometry['WIDTH']} x {geometry['HEIGHT']}")
+        width, height = photograph(window, output)
+        print(f"screenshot: {output}, {width} x {height}")
     finally:
         app.send_signal(signal.SIGTERM)
         app.wait(timeout=10)

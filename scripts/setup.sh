@@ -4,9 +4,10 @@
 # What building and running the program needs: fonts-liberation2 carries the
 # face that the windows were measured in (Liberation Sans), and
 # qt6-translations-l10n the French of the texts that Qt draws itself (Annuler,
-# Copier, Coller...).
+# Copier, Coller...). The checker links libhunspell, found through pkgconf, for
+# the French dictionary's remarks (the dictionary itself is hunspell-fr).
 RUN_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools fonts-dejavu-core fonts-liberation2
-    qt6-translations-l10n)
+    qt6-translations-l10n pkgconf libhunspell-dev)
 # What the tests need beyond that.
 # hunspell-fr-classical is named so that the dictionary test always meets the same
 # variant of the French dictionary (hunspell-fr accepts any of three).
@@ -14,10 +15,15 @@ RUN_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools fonts-dejavu-core f
 # manual pages, and starts the program from its menu entry with gio. The
 # accessibility tests run the program on an AT-SPI bus of their own (at-spi2-core,
 # the D-Bus daemon and tools) under the Orca screen reader, and read the
-# accessibility tree with Debian's python3 and pyatspi.
+# accessibility tree with Debian's python3 and pyatspi. The themed-desktop test
+# runs the program under the platform themes that desktops install (qt6ct and
+# the GTK one); the screen test lays monitors side by side with xrandr
+# (x11-xserver-utils); a start on Wayland without a compositor needs Qt's
+# Wayland plugin (qt6-wayland) to be told apart from a missing plugin.
 TEST_PACKAGES=(xvfb x11-utils hunspell hunspell-fr hunspell-fr-classical valgrind xdotool
     desktop-file-utils appstream man-db libglib2.0-bin
-    at-spi2-core dbus-daemon dbus-bin dbus-x11 python3 python3-pyatspi orca)
+    at-spi2-core dbus-daemon dbus-bin dbus-x11 python3 python3-pyatspi orca
+    qt6ct qt6-gtk-platformtheme x11-xserver-utils qt6-wayland)
 # The benchmarks are compiled in the test build so that they cannot rot:
 # Google Benchmark, and Xlib for the client that waits for the window.
 TEST_PACKAGES+=(libbenchmark-dev libx11-dev)
@@ -26,6 +32,9 @@ TEST_PACKAGES+=(libbenchmark-dev libx11-dev)
 # version (libclang-rt-14-dev for clang 14 on Debian 12); install_fuzz_packages
 # takes that version from the installed clang.
 FUZZ_PACKAGES=(cmake make clang)
+# The fuzz build configures the noun library's own CMakeLists.txt, which
+# finds libhunspell for its dictionary part through pkgconf.
+FUZZ_PACKAGES+=(pkgconf libhunspell-dev)
 # What scripts/screenshot needs beyond the tests: GDK to photograph the screen.
 SCREENSHOT_PACKAGES=(python3-gi gir1.2-gtk-3.0)
 # What the benchmarks (scripts/bench, scripts/bench-startup) need beyond the run packages:
@@ -33,15 +42,19 @@ SCREENSHOT_PACKAGES=(python3-gi gir1.2-gtk-3.0)
 # xdpyinfo, and the profilers used when a target is missed.
 BENCH_PACKAGES=(libbenchmark-dev libx11-dev xvfb x11-utils linux-perf valgrind)
 
-# What scripts/package needs beyond the build: dpkg-shlibdeps (dpkg-dev) and
-# file for the dependencies, dpkg-buildflags, and lintian.
-PACKAGE_PACKAGES=(dpkg-dev file lintian)
+# What scripts/package needs beyond the build dependencies that it reads from
+# debian/control: dpkg-buildpackage (dpkg-dev, which wants build-essential),
+# debhelper, lintian, and fakeroot for the upgrade check's private dpkg.
+PACKAGE_PACKAGES=(dpkg-dev lintian build-essential debhelper fakeroot)
+# What scripts/package --autopkgtest needs beyond that.
+AUTOPKGTEST_PACKAGES=(autopkgtest)
 
 # A command that a package provides, to tell on a machine without dpkg whether
 # something like it is installed; empty when there is no such simple probe.
 package_probe() {
     case $1 in
     cmake | make | g++ | clang | hunspell | valgrind | xdotool) echo "$1" ;;
+    pkgconf) echo pkg-config ;;
     xvfb) echo Xvfb ;;
     x11-utils) echo xdpyinfo ;;
     qt6-base-dev-tools) echo qtpaths6 ;;

@@ -11,6 +11,20 @@ require_tools() {
     done
 }
 
+# Makes the test's folder, $work, and sees to it that the program in $pid, the
+# server of start_xvfb and the folder are gone when the script exits.
+begin_x11_test() {
+    work=$(mktemp -d)
+    xvfb_pid=
+    pid=
+    trap end_x11_test EXIT
+}
+end_x11_test() {
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
+    stop_xvfb
+    rm -rf "$work"
+}
+
 # Starts a private Xvfb, its log in file $1 and its screen $2 (default
 # 1280x1024x24), and returns once it answers, with DISPLAY exported and its process id in $xvfb_pid (stop_xvfb ends it).
 # - The server picks a free display number itself (-displayfd), so servers

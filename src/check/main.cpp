@@ -1,39 +1,55 @@
-// plurinoms-check [--plurals] [FILE]: checks a noun list (plurinoms.txt in the
-// current directory by default) with the loader and the plural rules of the
-// drill, so that a teacher finds the mistakes of an edited list before a
-// learner does; with --plurals it shows every noun as the learner will be judged.
-// Exit code: 0 no problem, 1 problems, 2 the file cannot be read.
+// plurinoms-check [--strict] [--plurals] [FILE]: checks a noun list
+// (plurinoms.txt in the current directory by default) with the loader and the
+// plural rules of the drill, so that a teacher finds the mistakes of an edited
+// list before a learner does; the French dictionary, where it is installed,
+// adds its remarks. With --plurals it shows every noun as the learner will be
+// judged. Exit code: 0 no problem, 1 problems (or remarks, with --strict), 2
+// the file cannot be read or the arguments are invalid.
 #include "checklist.h"
+#include "dictionary.h"
+#include "french.h"
 #include "nouns.h"
 
 #include <iostream>
+#include <memory>
 #include <string>
 
 namespace {
 
+// Written with ordinary spaces; FrenchSpaces() gives it its typography.
 constexpr const char* sUsage =
-    "Usage : plurinoms-check [FICHIER]\n"
-    "        plurinoms-check --plurals [FICHIER]\n"
+    "Utilisation : plurinoms-check [--strict] [FICHIER]\n"
+    "              plurinoms-check --plurals [FICHIER]\n"
     "\n"
     "Vérifie une liste de noms de Plurinoms avec le chargement et les règles mêmes de\n"
     "l'exercice. Sans FICHIER, lit plurinoms.txt dans le dossier courant.\n"
     "\n"
     "Affiche une ligne par problème, « FICHIER:LIGNE: message », dans l'ordre des\n"
-    "lignes, puis un bilan : noms lus, noms non réguliers, problèmes. Problèmes :\n"
+    "lignes, puis un bilan : noms lus, noms non réguliers, problèmes, remarques.\n"
+    "Problèmes :\n"
     "  - une ligne de moins de 31 caractères, sans code de règle ;\n"
     "  - un code de règle inconnu (les codes sont - N I i R L l) ;\n"
     "  - un nom dont le code ne forme aucun pluriel (l'exercice s'arrêterait) ;\n"
     "  - un nom vide, un nom qui figure deux fois, un nom qui n'est pas en UTF-8 ;\n"
-    "  - une marque d'ordre des octets (BOM) au début du fichier ;\n"
+    "  - un fichier en UTF-16, ou qui commence par une marque d'ordre des octets ;\n"
     "  - une liste sans aucun nom ;\n"
-    "  - un nom de plus de 30 caractères qui continue sur le code : le caractère 31\n"
-    "    est une lettre du nom, suivie d'autres lettres ;\n"
+    "  - un nom de plus de 30 caractères, dont le caractère 31 est pris pour le code ;\n"
+    "  - un nom composé (arc-en-ciel ferait arc-en-ciels) ;\n"
+    "  - une majuscule sur un nom dont le code n'est pas N (Dupont avec -) ;\n"
+    "  - un caractère de traitement de texte (’ au lieu de ', – au lieu de -) ;\n"
     "  - le code - sur un nom en -s, -x, -z ou -eau (bras ferait brass : code R) ;\n"
-    "  - le code - sur un nom des tables du programme (bijou ferait bijous : code L).\n"
-    "Un code qui forme un pluriel faux sans enfreindre ces règles (cheval avec -,\n"
-    "qui ferait chevals) ne se voit qu'à la lecture : c'est le rôle de --plurals.\n"
+    "  - le code - sur un nom des tables du programme (bijou ferait bijous : code L) ;\n"
+    "  - une précision entre parenthèses qui sort un nom de sa table (chou (légume)\n"
+    "    ferait chous).\n"
+    "Remarques, si le dictionnaire français (paquet hunspell-fr) est installé : un\n"
+    "pluriel que le dictionnaire ne connaît pas, avec le code dont il connaît le\n"
+    "pluriel (cheval avec - ferait chevals ; avec le code L, chevaux). Une remarque\n"
+    "n'est pas un problème : le pluriel peut être juste et le dictionnaire l'ignorer.\n"
+    "Un code qui forme un pluriel faux que le dictionnaire connaît (feu avec -, qui\n"
+    "ferait feus) ne se voit qu'à la lecture : c'est le rôle de --plurals.\n"
     "\n"
     "Options :\n"
+    "  --strict    compte les remarques comme des problèmes (code de sortie 1).\n"
     "  --plurals   affiche, au lieu des problèmes, chaque nom que l'exercice charge,\n"
     "              dans l'ordre de la liste, un par ligne, avec le pluriel ou les deux\n"
     "              pluriels qu'il acceptera et la règle qui les donne :\n"
@@ -47,35 +63,42 @@ constexpr const char* sUsage =
     "              (et -eu, -ou, -al, -ail), « table des pluriels irréguliers »,\n"
     "              « nom propre : invariable », « nom propre de la table : + s » ;\n"
     "              les codes i et l y ajoutent « , et + s ».\n"
-    "              Les problèmes et le bilan vont alors sur la sortie d'erreur, et\n"
-    "              seulement si la liste en a.\n"
+    "              Les problèmes, les remarques et le bilan vont alors sur la sortie\n"
+    "              d'erreur, et seulement si la liste en a.\n"
     "  -h, --help  affiche cette aide.\n"
     "\n"
-    "Code de sortie : 0 aucun problème, 1 des problèmes, 2 fichier illisible ou\n"
-    "arguments faux.\n";
+    "Environnement : PLURINOMS_DICPATH, des dossiers séparés par « : », où chercher\n"
+    "le dictionnaire (fr_FR.aff et fr_FR.dic, ou fr.aff et fr.dic) au lieu de\n"
+    "/usr/share/hunspell.\n"
+    "\n"
+    "Code de sortie : 0 aucun problème, 1 des problèmes (ou des remarques, avec\n"
+    "--strict), 2 fichier illisible ou arguments invalides.\n";
 
 } // namespace
 
 int main(int argc, char** argv) {
-    bool bPlurals = false;
+    bool bPlurals = false, bStrict = false;
     std::string sFileName;
     bool bFileGiven = false;
     for (int k = 1; k < argc; ++k) {
         const std::string sArg = argv[k];
         if (sArg == "-h" || sArg == "--help") {
-            std::cout << sUsage;
+            std::cout << FrenchSpaces(sUsage);
             return 0;
         }
         if (sArg == "--plurals") {
             bPlurals = true;
+        } else if (sArg == "--strict") {
+            bStrict = true;
         } else if (sArg.size() > 1 && sArg[0] == '-') {
-            std::cerr << "plurinoms-check : option inconnue : " << sArg << "\n" << sUsage;
+            std::cerr << "plurinoms-check\u00A0: option inconnue\u00A0: " << sArg << "\n"
+                      << FrenchSpaces(sUsage);
             return 2;
         } else if (!bFileGiven) {
             sFileName = sArg;
             bFileGiven = true;
         } else {
-            std::cerr << sUsage;
+            std::cerr << FrenchSpaces(sUsage);
             return 2;
         }
     }
@@ -86,22 +109,29 @@ int main(int argc, char** argv) {
     try {
         ReadFileBytes(sFileName, sData);
     } catch (const ENounsError& e) {
-        std::cerr << sFileName << " : lecture impossible : " << FrenchReadError(e.what()) << "\n";
+        std::cerr << sFileName << "\u00A0: lecture impossible\u00A0: " << FrenchReadError(e.what())
+                  << "\n";
         return 2;
     }
-    const TListReport report = CheckNounList(sData, sFileName);
+    const std::unique_ptr<TFrenchDictionary> pDictionary = TFrenchDictionary::Open();
+    if (!pDictionary)
+        std::cerr
+            << "plurinoms-check\u00A0: pas de dictionnaire français (paquet hunspell-fr)\u00A0:"
+               " liste vérifiée sans ses remarques\n";
+    const TListReport report = CheckNounList(sData, sFileName, pDictionary.get());
+    const bool bSound = report.aProblems.empty() && (!bStrict || report.aRemarks.empty());
     if (bPlurals) {
         for (const std::string& sLine : ListPlurals(sData))
             std::cout << sLine << "\n";
-        if (!report.aProblems.empty()) {
-            for (const std::string& sProblem : report.aProblems)
-                std::cerr << sProblem << "\n";
+        if (!report.aLines.empty()) {
+            for (const std::string& sLine : report.aLines)
+                std::cerr << sLine << "\n";
             std::cerr << ReportSummary(report, sFileName) << "\n";
         }
     } else {
-        for (const std::string& sProblem : report.aProblems)
-            std::cout << sProblem << "\n";
+        for (const std::string& sLine : report.aLines)
+            std::cout << sLine << "\n";
         std::cout << ReportSummary(report, sFileName) << "\n";
     }
-    return report.aProblems.empty() ? 0 : 1;
+    return bSound ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "toolkit.h"
 
+#include "accessible.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QEvent>
@@ -71,6 +73,7 @@ QFont ProgramFont(const QString& sFace) {
 }
 
 void SetUpToolkit(TIconTime iconTime) {
+    InstallAccessibleInterfaces();
     // The application's font, not only the windows': menus, message boxes and
     // the input dialog are windows of their own and take it from here.
     QApplication::setFont(ProgramFont());

@@ -31,7 +31,7 @@ private:
 
 // The face that the layout was measured in: its texts fit their boxes at the
 // window's character height of 17 pixels, where wider faces run into the
-// next control.
+// next control. Both windows and the application take that height from here.
 inline const QString sProgramFace = QStringLiteral("Liberation Sans");
 inline constexpr int iProgramFontPixels = 17;
 
@@ -48,6 +48,7 @@ inline constexpr int aIconSizes[] = {16, 32, 48, 64, 128, 256};
 enum class TIconTime { Now, AfterFirstFrame };
 
 // Run once the application object exists: every window, menu and dialog of
-// the application takes the program's font, and the application the
-// program's icon, at iconTime.
+// the application takes the program's font, the application the program's
+// icon at iconTime, and the widgets the program's accessible interfaces
+// (accessible.h).
 void SetUpToolkit(TIconTime iconTime = TIconTime::Now);

@@ -1,9 +1,15 @@
 #include "announce.h"
 
 #include "plurinoms.h"
+#include "spelling.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -21,7 +27,7 @@ public:
 };
 
 QAccessibleInterface* AnnouncerAccessible(const QString& /*sClassName*/, QObject* pObject) {
-    if (auto* pAnnouncer = dynamic_cast<TAnnouncer*>(pObject))
+    if (auto* pAnnouncer = qobject_cast<TAnnouncer*>(pObject))
         return new QAccessibleWidget(pAnnouncer, QAccessible::Notification);
     return nullptr;
 }
@@ -42,25 +48,81 @@ void Notify(TfPlurinoms& w, const QString& sMessage) {
     QAccessible::updateAccessibility(&event);
 }
 
+// Holds a notification until the box it watches is the active window, the
+// box's own focus told first, then sends it; a box closed before it was ever
+// active gets it as it goes.
+class TAfterBoxShows : public QObject {
+public:
+    TAfterBoxShows(QWidget* pBox, TfPlurinoms& w, QString sMessage)
+        : QObject(pBox), pWindow(&w), sMessage(std::move(sMessage)) {
+        pBox->installEventFilter(this);
+    }
+    ~TAfterBoxShows() override { send(); }
+    bool eventFilter(QObject* /*pWatched*/, QEvent* pEvent) override {
+        if (pEvent->type() == QEvent::WindowActivate)
+            QTimer::singleShot(0, this, [this] { send(); });
+        return false;
+    }
+
+private:
+    void send() {
+        if (bSent || !pWindow)
+            return;
+        bSent = true;
+        Notify(*pWindow, sMessage);
+    }
+
+    QPointer<TfPlurinoms> pWindow;
+    QString sMessage;
+    bool bSent = false;
+};
+
+QString Counted(std::int32_t iCount, const char* sOne, const char* sMany) {
+    return QString::number(iCount) + QLatin1Char(' ') +
+           QString::fromUtf8(iCount > 1 ? sMany : sOne);
+}
+
 } // namespace
 
 void AnnounceQuestion(TfPlurinoms& w) {
     // "Question 3 / 20" reads better aloud with a word than with a slash.
     QString sQuestion = w.laQuestion->text();
     sQuestion.replace(QStringLiteral(" / "), QStringLiteral(" sur "));
-    const QString sMessage = sQuestion + QStringLiteral(". Mettre au pluriel : ") + w.edSg->text();
+    const QString sTask = QStringLiteral("Mettre au pluriel : ") + w.edSg->text();
     w.btQuestion->setAccessibleDescription(QString());
-    Notify(w, sMessage);
+    // Said again where the learner asks where the focus is.
+    w.edPl->setAccessibleDescription(sTask);
+    Notify(w, sQuestion + QStringLiteral(". ") + sTask);
 }
 
-void AnnounceVerdict(TfPlurinoms& w) {
-    const QString sMessage = w.edEval->text() + QStringLiteral(". Succès : ") + w.edSuccess->text();
+QString VerdictMessage(const TfPlurinoms& w, const TVerdict& verdict, bool bLast) {
+    QString sMessage = w.edEval->text();
+    if (!verdict.bCorrect) {
+        sMessage += QStringLiteral(". Épelé : ") + SpellOut(QString::fromStdString(w.sPlural));
+        if (w.sPlural2 != w.sPlural)
+            sMessage += QStringLiteral(" ; ou ") + SpellOut(QString::fromStdString(w.sPlural2));
+    }
+    sMessage += QStringLiteral(". Succès : ") + w.edSuccess->text();
+    if (bLast)
+        sMessage += QStringLiteral(". Fin de l'exercice : ") +
+                    Counted(verdict.iCorrect, "réponse correcte", "réponses correctes") +
+                    QStringLiteral(" sur ") + QString::number(verdict.iAsked) +
+                    QStringLiteral(". Pour recommencer : menu Exercice, Nouveau.");
+    return sMessage;
+}
+
+void AnnounceVerdict(TfPlurinoms& w, const TVerdict& verdict, QWidget* pEndBox) {
+    const QString sMessage = VerdictMessage(w, verdict, pEndBox != nullptr);
     w.btQuestion->setAccessibleDescription(sMessage);
-    Notify(w, sMessage);
+    if (pEndBox)
+        new TAfterBoxShows(pEndBox, w, sMessage);
+    else
+        Notify(w, sMessage);
 }
 
 void AnnounceNewExercise(TfPlurinoms& w) {
     w.btQuestion->setAccessibleDescription(QString());
+    w.edPl->setAccessibleDescription(QString());
 }
 
 #include "announce.moc"

@@ -2,20 +2,33 @@
 // follows the focus and speaks the control that gets it; it does not speak a
 // field that changes elsewhere in the window. So each step of the exercise
 // also sends its news as a notification, an accessible object that is never
-// drawn and that screen readers speak when it shows. The verdict also stays
-// in the question button's description, heard again when the learner comes
-// back to the button, until the next question. Nothing on the screen changes.
+// drawn and that screen readers speak when it shows. One step sends one
+// notification: a second one right after it would make the screen reader drop
+// the first. The verdict also stays in the question button's description,
+// and the question in the answer field's, heard again when the learner comes
+// back to them. Nothing on the screen changes.
 #pragma once
 
+#include <QString>
+
+class QWidget;
 class TfPlurinoms;
+struct TVerdict;
 
 // A question has been put and the answer field has the focus: the question's
 // number and the noun to put in the plural.
 void AnnounceQuestion(TfPlurinoms& w);
 
-// An answer has been judged; the focus stays on the question button: the
-// verdict and the success percentage.
-void AnnounceVerdict(TfPlurinoms& w);
+// What a verdict announces: the evaluation, after a wrong answer the correct
+// plural (or both) spelt out letter by letter, the success percentage, and
+// after the last question the count of right answers and how to start again.
+QString VerdictMessage(const TfPlurinoms& w, const TVerdict& verdict, bool bLast);
+
+// An answer has been judged, the focus still on the question button. With
+// pEndBox, the box that ends the exercise, about to be shown: the announcement
+// comes once the box is on the screen, after the screen reader has spoken it,
+// so that the box does not cut the announcement off.
+void AnnounceVerdict(TfPlurinoms& w, const TVerdict& verdict, QWidget* pEndBox = nullptr);
 
 // A new exercise starts: nothing of the last one is left to hear.
 void AnnounceNewExercise(TfPlurinoms& w);

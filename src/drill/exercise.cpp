@@ -3,9 +3,15 @@
 
 #include "announce.h"
 #include "guard.h"
-#include "score.h"
 
 #include <QMessageBox>
+
+namespace {
+// The captions of the question button, which are also the state of the cycle.
+const QString sStartCaption = QStringLiteral("Commencer");
+const QString sNextCaption = QStringLiteral("Question");
+const QString sAnswerCaption = QStringLiteral("Réponse");
+} // namespace
 
 void TfPlurinoms::mExerciseNewClick(QObject* /*Sender*/) {
     SetQuestionCaption(QStringLiteral("Question:"));
@@ -18,26 +24,16 @@ void TfPlurinoms::mExerciseNewClick(QObject* /*Sender*/) {
     edFalse->clear();
     edSuccess->clear();
     SetBackground(edSuccess, palSuccessNormal, clDefault);
-    iQuestions = iQuestionsSet;
-    bExcludeReg = bExcludeRegSet;
-    // An exercise never has more questions than it has nouns to draw from.
-    if (bExcludeReg && iQuestions > iNonRegular)
-        iQuestions = iNonRegular;
-    if (!bExcludeReg && iQuestions > iNouns)
-        iQuestions = iNouns;
-    iQuestion = 0;
-    iCorrect = 0;
-    aNounsDone.assign(std::size_t(iNouns), false);
-    drawNouns.Start(aNouns, bExcludeReg);
-    btQuestion->setText(QStringLiteral("Commencer"));
+    StartExercise();
+    btQuestion->setText(sStartCaption);
     // With nothing to draw there is no question to start.
-    btQuestion->setEnabled(iQuestions > 0);
+    btQuestion->setEnabled(CanPutQuestion());
     AnnounceNewExercise(*this);
 }
 
 void TfPlurinoms::btQuestionClick(QObject* /*Sender*/) {
     const QString sCaption = btQuestion->text();
-    if (sCaption == QStringLiteral("Commencer") || sCaption == QStringLiteral("Question"))
+    if (sCaption == sStartCaption || sCaption == sNextCaption)
         PutQuestion();
     else
         JudgeAnswer();
@@ -45,24 +41,23 @@ void TfPlurinoms::btQuestionClick(QObject* /*Sender*/) {
 
 void TfPlurinoms::ShowEvaluation(const std::string& sText, TColor Color) {
     edEval->setText(QString::fromStdString(sText));
+    // A text longer than the field shows its beginning ("Faux! ..."), not
+    // its end, where setText() leaves the caret.
+    edEval->setCursorPosition(0);
     SetBackground(edEval, palEvalNormal, Color);
 }
 
 void TfPlurinoms::PutQuestion() {
-    // The draw below only ends when an unasked noun is left.
-    if (iQuestion >= iQuestions)
+    // After the last question the button is disabled, but a click that comes
+    // anyway draws nothing.
+    if (!CanPutQuestion())
         return;
-    ++iQuestion;
+    const TNoun& noun = DrawQuestion();
     SetQuestionCaption(QStringLiteral("Question %1 / %2").arg(iQuestion).arg(iQuestions));
     edPl->clear();
     ShowEvaluation("", clDefault);
-    const std::int32_t i = DrawNoun();
-    aNounsDone[std::size_t(i)] = true;
-    const TNoun& noun = aNouns[std::size_t(i)];
     edSg->setText(QString::fromStdString(noun.Singular));
-    sPlural.clear();
-    sPlural2.clear();
-    GetPlural(noun, sPlural, sPlural2);
+    edSg->setCursorPosition(0); // a long noun from its beginning
     if (sPlural.empty()) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Program error"),
                         QStringLiteral("Could not determine plural of ") +
@@ -73,51 +68,33 @@ void TfPlurinoms::PutQuestion() {
         TerminateProgram(1);
     }
     edPl->setFocus();
-    btQuestion->setText(QStringLiteral("Réponse"));
+    btQuestion->setText(sAnswerCaption);
     AnnounceQuestion(*this);
 }
 
-std::int32_t TfPlurinoms::DrawNoun() {
-    // Uniform over the drawable nouns not asked yet, as independent draws
-    // until an unasked one comes up would be, but in the same time at every
-    // question: the pool holds only the nouns left. The caller has made sure
-    // that one is left.
-    return drawNouns.Draw(rndNouns);
-}
-
 void TfPlurinoms::JudgeAnswer() {
-    const std::string sAnswer = edPl->text().toStdString();
-    if (sAnswer == sPlural || sAnswer == sPlural2) {
-        ++iCorrect;
-        ShowEvaluation("Réponse correcte", clLime);
-    } else {
-        ShowEvaluation("Faux! Réponse correcte: " + sPlural, clRed);
-        if (sPlural2 != sPlural)
-            edEval->setText(edEval->text() + QStringLiteral(" / ") +
-                            QString::fromStdString(sPlural2));
+    const TVerdict verdict = Judge(edPl->text().toStdString());
+    ShowEvaluation(verdict.sEvaluation, verdict.EvaluationBackground);
+    edQuestions->setText(QString::number(verdict.iAsked));
+    edCorrect->setText(QString::number(verdict.iCorrect));
+    edFalse->setText(QString::number(verdict.iFalse));
+    edSuccess->setText(QString::number(verdict.iPercent) + QStringLiteral("%"));
+    SetBackground(edSuccess, palSuccessNormal, verdict.SuccessBackground);
+    btQuestion->setText(sNextCaption);
+    if (!ExerciseOver()) {
+        AnnounceVerdict(*this, verdict);
+        return;
     }
-    edQuestions->setText(QString::number(iQuestion));
-    edCorrect->setText(QString::number(iCorrect));
-    edFalse->setText(QString::number(iQuestion - iCorrect));
-    const std::int32_t iPercent = SuccessPercent(iCorrect, iQuestion);
-    edSuccess->setText(QString::number(iPercent) + QStringLiteral("%"));
-    SetBackground(edSuccess, palSuccessNormal, SuccessColor(iPercent));
-    btQuestion->setText(QStringLiteral("Question"));
-    AnnounceVerdict(*this);
-    if (iQuestion == iQuestions) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Plurinoms français"),
-                        QStringLiteral("Fin de l'exercice."), QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-        btQuestion->setEnabled(false);
-    }
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Plurinoms français"),
+                    QStringLiteral("Fin de l'exercice."), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    AnnounceVerdict(*this, verdict, &box);
+    box.exec();
+    btQuestion->setEnabled(false);
 }
 
 void TfPlurinoms::SetBackground(QLineEdit* pField, const QPalette& palNormal, TColor Color) {
-    QPalette pal = palNormal;
-    if (Color != clDefault)
-        pal.setColor(QPalette::Base, ToQColor(Color));
-    pField->setPalette(pal);
+    PaintBackground(pField, palNormal, Color);
 }
 
 void TfPlurinoms::SetQuestionCaption(const QString& sCaption) {

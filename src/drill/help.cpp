@@ -1,6 +1,9 @@
 #include "help.h"
 
 #include "guard.h"
+#include "placement.h"
+#include "toolkit.h"
+#include "windowlayouts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,12 +17,6 @@
 TfHelp* fHelp = nullptr;
 
 namespace {
-constexpr int iFontPixels = 17;
-constexpr int iWindowWidth = 963;
-constexpr int iWindowHeight = 510;
-constexpr int iWindowLeft = 303;
-constexpr int iWindowTop = 143;
-
 // "Consolas" where it is installed, otherwise the system's fixed-pitch font.
 QFont HelpTextFont() {
     QFont font = QFontDatabase::families().contains(QStringLiteral("Consolas"))
@@ -27,7 +24,7 @@ QFont HelpTextFont() {
                      : QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setFixedPitch(true);
     font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(iFontPixels);
+    font.setPixelSize(iProgramFontPixels);
     return font;
 }
 } // namespace
@@ -40,12 +37,18 @@ TfHelp::TfHelp(QWidget* pParent) : QWidget(pParent) {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // Closing it only hides it, and it never keeps the program alive.
     setAttribute(Qt::WA_QuitOnClose, false);
-    QFont fontWindow = font();
-    fontWindow.setPixelSize(iFontPixels);
+    // The program's face set on the window itself, not only on the application:
+    // a platform theme that sets the desktop's font later (qt6ct does, once the
+    // event loop runs) then leaves the fixed layout alone.
+    QFont fontWindow = ProgramFont();
+    fontWindow.setPixelSize(iProgramFontPixels);
     setFont(fontWindow);
     edHelp->setFont(HelpTextFont());
-    resize(iWindowWidth, iWindowHeight);
-    move(iWindowLeft, iWindowTop);
+    // Read-only, but with a caret that the keyboard moves, so that a screen
+    // reader can read the text line by line; setReadOnly() gave it the
+    // flags of a text read with the mouse only.
+    edHelp->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    PlaceWindow(this, rHelpWindowLayout.topLeft());
     connect(btClose, &QPushButton::clicked, this, Guard([this] { btCloseClick(btClose); }));
 }
 
@@ -64,6 +67,9 @@ void TfHelp::ShowHelpFile(const QString& sFileName) {
     show();
     raise();
     activateWindow();
+    // Each text is read from its beginning, with the focus in it.
+    edHelp->moveCursor(QTextCursor::Start);
+    edHelp->setFocus(Qt::OtherFocusReason);
 }
 
 QString ReadHelpText(const QString& sFileName) {

@@ -1,4 +1,5 @@
-// The help window: a modeless window that shows one of the help text files.
+// The help window: a modeless window that shows one of the help text files,
+// read-only but with a keyboard caret, and focused when the window opens.
 #pragma once
 
 #include "ui_help.h"
@@ -18,8 +19,9 @@ public:
     void btCloseClick(QObject* Sender);
 
     // The help command: empties the text box, loads the file into it and shows
-    // the window in front. A file that does not open raises an error after the
-    // box was emptied and before the window is shown.
+    // the window in front, the caret at the start of the text and the focus
+    // in it. A file that does not open raises an error after the box was
+    // emptied and before the window is shown.
     void ShowHelpFile(const QString& sFileName);
 };
 

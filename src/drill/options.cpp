@@ -2,23 +2,21 @@
 #include "plurinoms.h"
 
 #include "convert.h"
-#include "score.h"
 
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QScreen>
 
 void TfPlurinoms::mOptionsQuestionsClick(QObject* /*Sender*/) {
-    // The dialog proposes the running exercise's count, not the setting.
-    const std::optional<QString> sEntered = AskQuestionCount(QString::number(iQuestions));
-    // Cancel keeps the setting as it was.
-    if (!sEntered || sEntered->isEmpty())
+    // The dialog proposes the running exercise's count, not the setting, and
+    // gives it back unchanged on Cancel: the setting then becomes that count.
+    const QString sEntered = AskQuestionCount(QString::number(iQuestions));
+    if (sEntered.isEmpty())
         return;
-    const std::int32_t iValue = StrToInt(sEntered->toStdString());
-    iQuestionsSet = ClampQuestionCount(iValue, iNouns);
+    SetQuestionCount(StrToInt(sEntered.toStdString()));
 }
 
-std::optional<QString> TfPlurinoms::AskQuestionCount(const QString& sInitial) {
+QString TfPlurinoms::AskQuestionCount(const QString& sInitial) {
     QInputDialog dlg(this);
     dlg.setInputMode(QInputDialog::TextInput);
     dlg.setWindowTitle(QStringLiteral("Plurinoms français."));
@@ -29,7 +27,7 @@ std::optional<QString> TfPlurinoms::AskQuestionCount(const QString& sInitial) {
     if (const QScreen* pScreen = screen() ? screen() : QGuiApplication::primaryScreen())
         dlg.move(pScreen->availableGeometry().center() - dlg.rect().center());
     if (dlg.exec() != QDialog::Accepted)
-        return std::nullopt;
+        return sInitial;
     return dlg.textValue();
 }
 

@@ -4,7 +4,10 @@
 
 #include "guard.h"
 #include "help.h"
+#include "placement.h"
 #include "playable.h"
+#include "toolkit.h"
+#include "windowlayouts.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -15,13 +18,18 @@
 TfPlurinoms* fPlurinoms = nullptr;
 
 namespace {
-constexpr int iWindowFontPixels = 17;
 constexpr int iTitleFontPixels = 22;
-constexpr int iClientWidth = 815;
-constexpr int iClientHeight = 303;
-constexpr int iMenuHeight = 25; // the window is 328 high with its menu bar
-constexpr int iWindowLeft = 301;
-constexpr int iWindowTop = 77;
+constexpr int iMenuHeight = 25;
+
+// What the start-up left out of the list: a notice, not an error; the window
+// follows it.
+void ShowStartReport(const QString& sText) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Plurinoms français"), sText,
+                    QMessageBox::Ok);
+    // The report names lines of a file that anyone may edit: shown as text.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
 
 // The 32-bit count of milliseconds since the system started.
 std::uint32_t TickCount() {
@@ -49,8 +57,11 @@ void TfPlurinoms::BuildLayout() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    QFont fontWindow = font();
-    fontWindow.setPixelSize(iWindowFontPixels);
+    // The program's face set on the window itself, not only on the application:
+    // a platform theme that sets the desktop's font later (qt6ct does, once the
+    // event loop runs) then leaves the fixed layout alone.
+    QFont fontWindow = ProgramFont();
+    fontWindow.setPixelSize(iProgramFontPixels);
     setFont(fontWindow);
     QFont fontTitle = fontWindow;
     fontTitle.setPixelSize(iTitleFontPixels);
@@ -65,11 +76,11 @@ void TfPlurinoms::BuildLayout() {
     for (QLabel* pLabel : {laQuestion, Label5, Label1, Label2, Label6, Label7, Label8, Label9})
         pLabel->adjustSize();
 
-    // The client area below the menu bar is 815 x 303, whatever height the
-    // face would give the bar.
+    // The form gives the window its size, menu bar included; the bar keeps
+    // its height whatever the face would give it, so the client area below
+    // it keeps its size too.
     mMenu->setFixedHeight(iMenuHeight);
-    resize(iClientWidth, iClientHeight + iMenuHeight);
-    move(iWindowLeft, iWindowTop);
+    PlaceWindow(this, rMainWindowLayout.topLeft());
 
     // The answer field has no length limit (Qt's default is 32767 characters,
     // past which an accent button would drop its letter).
@@ -109,23 +120,18 @@ void TfPlurinoms::ConnectHandlers() {
 }
 
 void TfPlurinoms::FormCreate(QObject* /*Sender*/) {
-    rndNouns.seed(TickCount());
+    SeedQuestionDraw(TickCount());
     aNouns.clear();
-    // A failed or partial load is reported here; after OK the start-up goes on
-    // with the nouns that were read, so no asked-flag is ever missing.
-    TNounLines aLines;
-    RunGuarded([this, &aLines] { ReadNouns(aNouns, iNouns, iNonRegular, &aLines); });
-    // A noun without a plural would end the lesson when drawn, by chance:
-    // such nouns are left out now, and reported once, in the same dialog.
-    RunGuarded([this, &aLines] {
-        const std::string sLeftOut =
-            LeaveOutNounsWithoutPlural(sNounsFileName, aNouns, aLines, iNouns, iNonRegular);
-        if (!sLeftOut.empty())
-            ShowUnhandledError(QString::fromStdString(sLeftOut));
-    });
-    aNounsDone.assign(std::size_t(iNouns), false);
-    iQuestionsSet = 20;
-    bExcludeRegSet = false;
+    // A noun that no answer can match (no plural, not UTF-8) is left out now,
+    // and reported once, with the lines that hold no noun, in one information
+    // box. A list that cannot be opened or read goes to the error dialog;
+    // after OK the start-up goes on with the nouns read, so no asked-flag is
+    // ever missing.
+    std::string sReport;
+    RunGuarded([this, &sReport] { ReadAnswerableNouns(aNouns, iNouns, iNonRegular, sReport); });
+    if (!sReport.empty())
+        ShowStartReport(QString::fromStdString(sReport));
+    ResetExerciseSettings();
     mExerciseNew->trigger();
 }
 

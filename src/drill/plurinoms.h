@@ -1,8 +1,9 @@
 // The main window: its layout, the routing of its commands, and the state of
-// the noun list and of the running exercise, all held in its own fields.
+// the noun list and of the running exercise, all held in its own fields: the
+// exercise model's, which the window shows.
 #pragma once
 
-#include "draw.h"
+#include "exercisemodel.h"
 #include "nouns.h"
 #include "ui_plurinoms.h"
 #include "widgetcolor.h"
@@ -10,12 +11,11 @@
 #include <QMainWindow>
 #include <QPalette>
 
-#include <cstdint>
-#include <optional>
-#include <random>
 #include <string>
 
-class TfPlurinoms : public QMainWindow, public Ui::TfPlurinoms {
+// The controls are its own fields through the form, and the noun list and
+// the exercise (iNouns, iQuestions, sPlural, aNounsDone ...) through the model.
+class TfPlurinoms : public QMainWindow, public Ui::TfPlurinoms, public TExerciseModel {
     Q_OBJECT
 
 public:
@@ -46,35 +46,17 @@ public:
     // Sets the text of edEval, then its background.
     void ShowEvaluation(const std::string& sText, TColor Color);
 
-    // The noun list (filled by ReadNouns).
-    std::int32_t iNouns = 0;
-    std::int32_t iNonRegular = 0;
-    // The exercise: two settings for the next one, and the running one.
-    std::int32_t iQuestionsSet = 0;
-    std::int32_t iQuestions = 0;
-    std::int32_t iQuestion = 0;
-    std::int32_t iCorrect = 0;
-    std::string sPlural;
-    std::string sPlural2;
-    bool bExcludeReg = false;
-    bool bExcludeRegSet = false;
-    TNouns aNouns;
-    TNounsDone aNounsDone;
-
 private:
     // The input dialog of the question-count option: the entered text after
-    // OK, nothing after Cancel or when the dialog is closed.
-    std::optional<QString> AskQuestionCount(const QString& sInitial);
+    // OK, sInitial after Cancel or when the dialog is closed.
+    QString AskQuestionCount(const QString& sInitial);
     void BuildLayout();
     void ConnectHandlers();
     void PutQuestion();
     void JudgeAnswer();
-    std::int32_t DrawNoun();
     void SetBackground(QLineEdit* pField, const QPalette& palNormal, TColor Color);
     void SetQuestionCaption(const QString& sCaption);
 
-    std::mt19937 rndNouns;
-    TNounDraw drawNouns; // the drawable nouns not asked yet in this exercise
     QPalette palEvalNormal;
     QPalette palSuccessNormal;
 };

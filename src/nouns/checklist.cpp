@@ -1,120 +1,66 @@
 #include "checklist.h"
 
+#include "checkcodes.h"
 #include "checkplurals.h"
+#include "checkwriting.h"
+#include "encoding.h"
+#include "french.h"
 #include "nouns.h"
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 namespace {
 
 constexpr std::string_view sBom = "\xEF\xBB\xBF";
 
-std::string Quoted(std::string_view s) {
-    return "« " + Shown(s) + " »";
-}
-
-bool HasTab(std::string_view s) {
-    return s.find('\t') != std::string_view::npos;
-}
-
-constexpr std::string_view sTabHint =
-    " (une tabulation compte pour un seul caractère : complétez le nom avec des espaces)";
-
-std::string UnknownKindMessage(std::string_view sLine) {
-    const std::string_view sChar = UTF8Copy(sLine, iNounFieldChars + 1, 1);
-    std::string s;
-    if (sChar == " " || sChar == "\t")
-        s = std::string("pas de code de règle au caractère 31, qui est ") +
-            (sChar == " " ? "une espace" : "une tabulation");
-    else
-        s = "code de règle " + Quoted(sChar) + " inconnu (codes : - N I i R L l)";
-    if (HasTab(UTF8Copy(sLine, 1, iNounFieldChars)))
-        s += sTabHint;
-    return s;
-}
-
-std::string NoPluralMessage(const TNoun& noun) {
-    const std::string sHead =
-        Quoted(noun.Singular) + " : aucun pluriel avec le code " + std::string(1, noun.Kind);
-    const std::string sReason = NoPluralReason(noun);
-    return sReason.empty() ? sHead : sHead + " : " + sReason;
-}
-
-std::string PluralOf(const TNoun& noun) {
-    std::string sPlural, sPlural2;
-    GetPlural(noun, sPlural, sPlural2);
-    return sPlural;
-}
-
-// Code "-" where the ending or a word table asks for another code. The plural
-// then loads and is asked, but it is not the one French gives, or the noun
-// drops out when regular nouns are left out.
-std::string RegularCodeWarning(const TNoun& noun) {
-    const std::string_view sBare = BareWord(noun.Singular);
-    const std::string sAsRegular = PluralOf(noun);
-    const std::string sHead = Quoted(noun.Singular) + " : le code - ";
-    if (UTF8Right(sBare, 3) == "eau")
-        return sHead + "ferait " + Shown(sAsRegular) + ", mais un nom en -eau prend x : code R (" +
-               Shown(PluralOf(TNoun{noun.Singular, 'R'})) + ")";
-    const std::string_view sLast = UTF8Right(sBare, 1);
-    if (sLast == "s" || sLast == "x" || sLast == "z")
-        return sHead + "ferait " + Shown(sAsRegular) + ", mais un nom en -" + std::string(sLast) +
-               " est invariable : code R (" + Shown(PluralOf(TNoun{noun.Singular, 'R'})) + ")";
-    const TWordTable table = TableOf(noun.Singular);
-    if (table == TWordTable::None)
-        return std::string();
-    const std::string sTable =
-        Quoted(noun.Singular) + " est dans " + TableName(table) + " du programme : ";
-    std::string sCodes;
-    switch (table) {
-    case TWordTable::Irregular: {
-        const std::string sIrregular = Shown(PluralOf(TNoun{noun.Singular, 'I'}));
-        sCodes =
-            "code I (" + sIrregular + ") ou i (" + sIrregular + " ou " + Shown(sAsRegular) + ")";
-        break;
+// The problems of one noun line that loads, in the order a teacher mends them.
+void CheckNoun(std::string_view sLine, const TNoun& noun, bool bBareWordListed,
+               std::vector<std::string>& aProblems) {
+    const auto add = [&](std::string sProblem) {
+        if (!sProblem.empty())
+            aProblems.push_back(std::move(sProblem));
+    };
+    if (!UTF8Valid(UTF8Copy(sLine, 1, iNounFieldChars)))
+        add(QuotedShown(noun.Singular) +
+            "\u00A0: le nom n'est pas en UTF-8 valide (fichier enregistré dans un autre"
+            " codage\u00A0?)");
+    if (noun.Singular.empty()) {
+        add("nom vide");
+        if (!KindHasRule(noun.Kind))
+            add(UnknownCodeProblem(sLine));
+        return;
     }
-    case TWordTable::ProperS:
-        sCodes = "code N (" + Shown(PluralOf(TNoun{noun.Singular, 'N'})) + ")";
-        break;
-    default:
-        sCodes = "code L (" + Shown(PluralOf(TNoun{noun.Singular, 'L'})) + ")";
-        break;
+    // A noun cut at character 30 has its code wrong too: that is its one mend.
+    if (std::string sRunOn = RunOnProblem(sLine); !sRunOn.empty()) {
+        add(std::move(sRunOn));
+        return;
     }
-    // Where "-" gives the same plural, the noun would only drop out of an
-    // exercise without regular nouns.
-    const bool bSame = sCodes.find("(" + Shown(sAsRegular) + ")") != std::string::npos;
-    if (bSame)
-        return sTable + sCodes +
-               " ; le code - donne le même pluriel, mais un exercice sans les noms réguliers"
-               " laisse ce nom de côté";
-    return sTable + "le code - ferait " + Shown(sAsRegular) + " ; " + sCodes;
+    for (std::string& sLookAlike : LookAlikeProblems(noun))
+        add(std::move(sLookAlike));
+    add(CompoundProblem(noun));
+    add(CapitalProblem(noun));
+    if (!KindHasRule(noun.Kind)) {
+        add(UnknownCodeProblem(sLine));
+    } else if (!HasPlural(noun)) {
+        add(NoPluralProblem(noun));
+    } else {
+        if (noun.Kind == '-')
+            add(RegularCodeProblem(noun));
+        add(TableNoteProblem(noun, bBareWordListed));
+    }
 }
 
-// A letter of a noun: an ASCII letter or a well-formed character beyond ASCII
-// that is not blank or invisible (é, œ...).
-bool IsLetter(std::string_view sChar) {
-    if (sChar.empty())
-        return false;
-    if (sChar.size() == 1) {
-        const char c = sChar[0];
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    }
-    return UTF8Valid(sChar) && UTF8Trim(sChar).size() == sChar.size();
-}
-
-// A noun that runs on past its 30 characters: the code is then a letter of the
-// noun, followed by more of it, and the noun reaches the learner cut.
-std::string RunOnWarning(std::string_view sLine) {
-    const std::string_view sCode = UTF8Copy(sLine, iNounFieldChars + 1, 1);
-    const std::string_view sAfter = UTF8Copy(sLine, iNounFieldChars + 2, 1);
-    const std::string_view sBefore = UTF8Copy(sLine, iNounFieldChars, 1);
-    const bool bBlankBefore = UTF8Trim(sBefore).empty();
-    if (!IsLetter(sAfter) || (bBlankBefore && !IsLetter(sCode)))
-        return std::string();
-    const std::string_view sRest = sLine.substr(UTF8Copy(sLine, 1, iNounFieldChars + 1).size());
-    return "le nom dépasse 30 caractères : le caractère 31, " + Quoted(sCode) +
-           ", est pris pour le code, et la suite, " + Quoted(sRest) +
-           ", n'est pas lue ; raccourcissez le nom à 30 caractères";
+// The nouns of a list as written, for the checks that look at other lines.
+std::set<std::string> ListedNouns(std::string_view sData) {
+    std::set<std::string> aListed;
+    ScanNounLines(sData, [&](std::int32_t, std::string_view sLine) {
+        TNoun noun;
+        if (ParseNounLine(sLine, noun))
+            aListed.insert(std::move(noun.Singular));
+    });
+    return aListed;
 }
 
 // "1 problème", "2 problèmes"; French takes the singular for 0 and 1.
@@ -124,66 +70,109 @@ std::string Counted(std::int32_t iCount, const std::string& sOne, const std::str
 
 } // namespace
 
-TListReport CheckNounList(std::string_view sData, const std::string& sFileName) {
-    TListReport report;
-    const auto problem = [&](std::int32_t iLine, const std::string& sMessage) {
-        report.aProblems.push_back(sFileName + ":" + std::to_string(iLine) + ": " + sMessage);
+TListFindings CheckListLines(std::string_view sData, const TWordLookup* pDictionary) {
+    TListFindings findings;
+    const auto problem = [&](std::int32_t iLine, std::string sText) {
+        findings.Problems.push_back({iLine, std::move(sText)});
     };
-    if (sData.substr(0, sBom.size()) == sBom)
-        problem(1, "le fichier commence par une marque d'ordre des octets (BOM), que le programme"
-                   " lit comme un caractère de la première ligne : enregistrez-le en UTF-8"
-                   " sans BOM");
+    const TListEncoding encoding = DetectListEncoding(sData);
+    if (IsUtf16(encoding)) {
+        // Read as UTF-8, every line would have a problem, none of them the cause.
+        problem(0, Utf16Message());
+        return findings;
+    }
+    if (encoding == TListEncoding::Utf8Bom) {
+        // The mark shifts the first line by one character; once it is gone,
+        // the lines are as checked below.
+        problem(1, "le fichier commence par une marque d'ordre des octets (BOM), que le"
+                   " programme lit comme un caractère de la première ligne\u00A0: enregistrez-le"
+                   " en UTF-8 sans BOM");
+        sData.remove_prefix(sBom.size());
+    }
 
+    const std::set<std::string> aListed = ListedNouns(sData);
     std::map<std::string, std::int32_t> aFirstLines;
     ScanNounLines(sData, [&](std::int32_t iLine, std::string_view sLine) {
         TNoun noun;
         if (!ParseNounLine(sLine, noun)) {
-            problem(iLine, std::string("moins de 31 caractères, pas de code de règle") +
-                               (HasTab(sLine) ? std::string(sTabHint) : std::string()));
+            problem(iLine, ShortLineProblem(sLine));
             return;
         }
-        ++report.iNouns;
+        ++findings.iNouns;
         if (noun.Kind != '-')
-            ++report.iNonRegular;
-
-        if (!UTF8Valid(UTF8Copy(sLine, 1, iNounFieldChars)))
-            problem(iLine, Quoted(noun.Singular) +
-                               " : le nom n'est pas en UTF-8 valide (fichier enregistré dans un"
-                               " autre codage ?)");
-        if (noun.Singular.empty()) {
-            problem(iLine, "nom vide");
-            if (!KindHasRule(noun.Kind))
-                problem(iLine, UnknownKindMessage(sLine));
-            return;
+            ++findings.iNonRegular;
+        std::vector<std::string> aProblems;
+        const std::string sBare(BareWord(noun.Singular));
+        CheckNoun(sLine, noun, sBare != noun.Singular && aListed.count(sBare) > 0, aProblems);
+        for (const std::string& sProblem : aProblems)
+            problem(iLine, sProblem);
+        if (!noun.Singular.empty()) {
+            const auto [it, bFirst] = aFirstLines.emplace(noun.Singular, iLine);
+            if (!bFirst)
+                problem(iLine, RepeatedNounProblem(noun, it->second));
         }
-        if (!KindHasRule(noun.Kind)) {
-            problem(iLine, UnknownKindMessage(sLine));
-        } else {
-            if (const std::string sRunOn = RunOnWarning(sLine); !sRunOn.empty())
-                problem(iLine, Quoted(noun.Singular) + " : " + sRunOn);
-            if (PluralOf(noun).empty())
-                problem(iLine, NoPluralMessage(noun));
-            else if (noun.Kind == '-')
-                if (const std::string sWarning = RegularCodeWarning(noun); !sWarning.empty())
-                    problem(iLine, sWarning);
-        }
-        const auto [it, bFirst] = aFirstLines.emplace(noun.Singular, iLine);
-        if (!bFirst)
-            problem(iLine, Quoted(noun.Singular) + " figure déjà à la ligne " +
-                               std::to_string(it->second));
+        // A line with a problem of its own gets no remark: the problem names the
+        // cause, and the remark would only say it again.
+        if (pDictionary && aProblems.empty())
+            if (TRemark remark = DictionaryRemark(noun, *pDictionary); !remark.Text.empty())
+                findings.Remarks.push_back({iLine, std::move(remark)});
     });
-    if (report.iNouns == 0)
-        report.aProblems.push_back(sFileName +
-                                   ": la liste ne contient aucun nom : l'exercice n'aurait"
-                                   " aucune question");
+    if (findings.iNouns == 0)
+        problem(0, "la liste ne contient aucun nom\u00A0: l'exercice n'aurait aucune question");
+    return findings;
+}
+
+std::string RepeatedNounProblem(const TNoun& noun, std::int32_t iFirstLine) {
+    return QuotedShown(noun.Singular) + " figure déjà à la ligne " + std::to_string(iFirstLine);
+}
+
+std::string FindingLine(const std::string& sFileName, std::int32_t iLine, std::string_view sText) {
+    // The prefix is the one of compilers, which editors read to jump to the line.
+    std::string s = sFileName;
+    if (iLine > 0)
+        s += ":" + std::to_string(iLine);
+    s += ": ";
+    s.append(sText);
+    return s;
+}
+
+TListReport CheckNounList(std::string_view sData, const std::string& sFileName,
+                          const TWordLookup* pDictionary) {
+    const TListFindings findings = CheckListLines(sData, pDictionary);
+    TListReport report;
+    report.iNouns = findings.iNouns;
+    report.iNonRegular = findings.iNonRegular;
+    report.bDictionary = pDictionary != nullptr;
+    // Both lists are in the order of the lines; merged, a line's problems come
+    // before its remark, and the list's own problems (line 0) after the lines.
+    const auto order = [](std::int32_t iLine) { return iLine == 0 ? INT32_MAX : iLine; };
+    std::size_t iRemark = 0;
+    const auto addRemarksBefore = [&](std::int32_t iUpTo) {
+        for (; iRemark < findings.Remarks.size() && order(findings.Remarks[iRemark].Line) < iUpTo;
+             ++iRemark) {
+            const TLineRemark& remark = findings.Remarks[iRemark];
+            report.aRemarks.push_back(FindingLine(sFileName, remark.Line, remark.Remark.Text));
+            report.aLines.push_back(report.aRemarks.back());
+        }
+    };
+    for (const TLineProblem& problem : findings.Problems) {
+        addRemarksBefore(order(problem.Line));
+        report.aProblems.push_back(FindingLine(sFileName, problem.Line, problem.Text));
+        report.aLines.push_back(report.aProblems.back());
+    }
+    addRemarksBefore(INT32_MAX);
     return report;
 }
 
 std::string ReportSummary(const TListReport& report, const std::string& sFileName) {
     const auto iProblems = static_cast<std::int32_t>(report.aProblems.size());
-    return sFileName + " : " + Counted(report.iNouns, "nom lu", "noms lus") + ", " +
-           Counted(report.iNonRegular, "non régulier", "non réguliers") + ", " +
-           Counted(iProblems, "problème", "problèmes");
+    std::string s = sFileName + "\u00A0: " + Counted(report.iNouns, "nom lu", "noms lus") + ", " +
+                    Counted(report.iNonRegular, "non régulier", "non réguliers") + ", " +
+                    Counted(iProblems, "problème", "problèmes");
+    if (report.bDictionary)
+        s += ", " +
+             Counted(static_cast<std::int32_t>(report.aRemarks.size()), "remarque", "remarques");
+    return s;
 }
 
 std::string FrenchReadError(std::string_view sMessage) {
@@ -211,6 +200,8 @@ std::string FrenchReadError(std::string_view sMessage) {
 
 std::vector<std::string> ListPlurals(std::string_view sData) {
     std::vector<std::string> aLines;
+    if (IsUtf16(DetectListEncoding(sData)))
+        return aLines; // the drill loads nothing of it
     ScanNounLines(sData, [&](std::int32_t, std::string_view sLine) {
         TNoun noun;
         if (ParseNounLine(sLine, noun))

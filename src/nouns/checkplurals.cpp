@@ -1,9 +1,12 @@
 #include "checkplurals.h"
 
+#include "french.h"
 #include "plural.h"
 #include "utf8.h"
 
+#include <array>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -60,12 +63,6 @@ TWordTable TableOfEnding(TEnding ending) {
     return TWordTable::None;
 }
 
-std::string PluralOf(std::string_view sSingular, char cKind) {
-    std::string sPlural, sPlural2;
-    GetPlural(TNoun{std::string(sSingular), cKind}, sPlural, sPlural2);
-    return sPlural;
-}
-
 // The table of the ending rules that holds sSingular: the rule for "L" then gives
 // another plural than the ending's own rule.
 TWordTable EndingTableOf(std::string_view sSingular) {
@@ -74,6 +71,44 @@ TWordTable EndingTableOf(std::string_view sSingular) {
     if (ending == TEnding::None || PluralOf(sSingular, 'L') == EndingRulePlural(sBare, ending))
         return TWordTable::None;
     return TableOfEnding(ending);
+}
+
+// Letters that the table of irregular plurals spells otherwise: first œ and æ
+// as two letters, then the accents too (scenario).
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> aRespellings = {
+    {{"œ", "oe"}, {"Œ", "Oe"}, {"æ", "ae"}, {"Æ", "Ae"}, {"é", "e"}, {"è", "e"}, {"ê", "e"}}};
+constexpr std::size_t iLigatures = 4;
+
+// s with the first iUpTo respellings made.
+std::string Respelled(std::string_view s, std::size_t iUpTo) {
+    std::string sOut;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t iLen = UTF8CharBytes(s, i);
+        const std::string_view sChar = s.substr(i, iLen);
+        std::string_view sNew = sChar;
+        for (std::size_t k = 0; k < iUpTo; ++k)
+            if (aRespellings[k].first == sChar)
+                sNew = aRespellings[k].second;
+        sOut.append(sNew);
+        i += iLen;
+    }
+    return sOut;
+}
+
+// How the table of irregular plurals writes a noun that it does not hold as
+// written: with oe for œ, without accents, in lower case, without the note.
+// Empty when no such spelling is in the table.
+std::string IrregularSpelling(std::string_view sSingular) {
+    std::string sLower(sSingular);
+    if (!sLower.empty() && sLower[0] >= 'A' && sLower[0] <= 'Z')
+        sLower[0] = static_cast<char>(sLower[0] - 'A' + 'a');
+    for (const std::string& sWritten : {std::string(sSingular), sLower})
+        for (const std::size_t iUpTo : {std::size_t(0), iLigatures, aRespellings.size()})
+            for (const std::string& sCandidate :
+                 {Respelled(sWritten, iUpTo), Respelled(BareWord(sWritten), iUpTo)})
+                if (sCandidate != sSingular && !PluralOf(sCandidate, 'I').empty())
+                    return sCandidate;
+    return {};
 }
 
 } // namespace
@@ -86,14 +121,14 @@ TPluralReading ReadPlural(const TNoun& noun) {
     const std::string_view sBare = BareWord(noun.Singular);
     switch (noun.Kind) {
     case '-':
-        reading.Rule = "règle générale : + s";
+        reading.Rule = "règle générale\u00A0: + s";
         break;
     case 'N':
         if (reading.Plural == sBare) {
-            reading.Rule = "nom propre : invariable";
+            reading.Rule = "nom propre\u00A0: invariable";
         } else {
             reading.Table = TWordTable::ProperS;
-            reading.Rule = "nom propre de la table : + s";
+            reading.Rule = "nom propre de la table\u00A0: + s";
         }
         break;
     case 'I':
@@ -102,7 +137,7 @@ TPluralReading ReadPlural(const TNoun& noun) {
         reading.Rule = "table des pluriels irréguliers";
         break;
     case 'R':
-        reading.Rule = EndsInSXZ(sBare) ? "-s, -x, -z : invariable" : "-eau → -eaux";
+        reading.Rule = EndsInSXZ(sBare) ? "-s, -x, -z\u00A0: invariable" : "-eau → -eaux";
         break;
     case 'L':
     case 'l':
@@ -169,6 +204,9 @@ std::string NoPluralReason(const TNoun& noun) {
     switch (noun.Kind) {
     case 'I':
     case 'i':
+        if (const std::string sSpelling = IrregularSpelling(noun.Singular); !sSpelling.empty())
+            return "la table des pluriels irréguliers écrit ce nom " + Quoted(sSpelling) +
+                   "\u00A0: écrivez-le comme elle";
         return "ce nom n'est pas dans la table des pluriels irréguliers"
                " (écrivez-le comme elle, précision entre parenthèses comprise)";
     case 'R':
@@ -185,10 +223,10 @@ std::string PluralLine(const TNoun& noun) {
     const std::string sNoun = noun.Singular.empty() ? "(nom vide)" : Shown(noun.Singular);
     const std::string sCode = Shown(std::string_view(&noun.Kind, 1));
     if (!KindHasRule(noun.Kind))
-        return sNoun + " → aucun pluriel (code « " + sCode + " » inconnu)";
+        return sNoun + " → aucun pluriel (code " + Quoted(sCode) + " inconnu)";
     const TPluralReading reading = ReadPlural(noun);
     if (reading.Plural.empty())
-        return sNoun + " → aucun pluriel (code " + sCode + " : " + NoPluralReason(noun) + ")";
+        return sNoun + " → aucun pluriel (code " + sCode + "\u00A0: " + NoPluralReason(noun) + ")";
     std::string sLine = sNoun + " → " + Shown(reading.Plural);
     if (reading.Plural2 != reading.Plural)
         sLine += " ou " + Shown(reading.Plural2);
@@ -212,4 +250,14 @@ std::string Shown(std::string_view s) {
         i += iLen;
     }
     return sOut;
+}
+
+std::string QuotedShown(std::string_view s) {
+    return Quoted(Shown(s));
+}
+
+std::string PluralOf(std::string_view sSingular, char cKind) {
+    std::string sPlural, sPlural2;
+    GetPlural(TNoun{std::string(sSingular), cKind}, sPlural, sPlural2);
+    return sPlural;
 }

@@ -44,3 +44,10 @@ std::string PluralLine(const TNoun& noun);
 
 // s as it can be printed: the bytes that are not well-formed UTF-8 as \xHH.
 std::string Shown(std::string_view s);
+
+// Shown(s) between guillemets, as the checks quote a noun: « s ».
+std::string QuotedShown(std::string_view s);
+
+// The first plural that GetPlural gives sSingular with the code cKind; empty
+// when it gives none.
+std::string PluralOf(std::string_view sSingular, char cKind);

@@ -112,7 +112,8 @@ void TNounListParser::PrefaultAhead() {
 
 void TNounListParser::Finish(const std::string& sFileName) const {
     if (iShortLines > 0)
-        throw ENounsError(LinesMessage(sFileName, aShortLines, iShortLines, sNoKindCodeReason));
+        throw ENounsShortLines(
+            LinesMessage(sFileName, aShortLines, iShortLines, sNoKindCodeReason));
 }
 
 void ParseNouns(std::string_view sData, const std::string& sFileName, TNouns& aNouns,

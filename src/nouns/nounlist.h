@@ -26,6 +26,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The ENounsError raised once the whole list is read, for its lines without
+// a kind code: the outputs then hold every well-formed noun.
+class ENounsShortLines : public ENounsError {
+public:
+    using ENounsError::ENounsError;
+};
+
 inline constexpr const char* sNounsFileName = "plurinoms.txt";
 inline constexpr std::int32_t iNounFieldChars = 30; // the kind code is character 31
 // How many line numbers a report of lines names; the others are counted.

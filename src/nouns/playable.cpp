@@ -1,6 +1,9 @@
 #include "playable.h"
 
+#include "encoding.h"
+#include "french.h"
 #include "plural.h"
+#include "utf8.h"
 
 #include <array>
 #include <cstddef>
@@ -8,37 +11,72 @@
 
 namespace {
 
-// Why a noun has no plural, in the order in which the report names them.
-enum class TNoPlural { NoCode, UnknownCode, RuleGivesNone };
+// Why a noun is left out, in the order in which the report names them.
+enum class TLeftOut { NotUtf8, NoCode, UnknownCode, RuleGivesNone };
 
-constexpr std::array<std::string_view, 3> aReasons = {
+constexpr std::array<std::string_view, 4> aReasons = {
+    "nom qui n'est pas en UTF-8 (le fichier est enregistré dans un autre codage"
+    " : enregistrez-le en UTF-8)",
     // The code slipped to character 32, after a blank too many in the noun field.
     "caractère 31 blanc, pas de code de règle",
     "code de règle inconnu",
     "aucun pluriel avec ce code de règle",
 };
 
-TNoPlural WhyNoPlural(const TNoun& noun) {
-    if (noun.Kind == ' ' || noun.Kind == '\t')
-        return TNoPlural::NoCode;
-    if (!KindHasRule(noun.Kind))
-        return TNoPlural::UnknownCode;
-    return TNoPlural::RuleGivesNone;
+// Whether s is UTF-8, with ASCII and the two-byte characters of French
+// accents decided in line: every noun of a long list is looked at, which
+// costs some 14 ns a noun at a million nouns.
+bool IsUtf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+        } else if (c >= 0xC2 && c <= 0xDF && i + 1 < s.size() &&
+                   UTF8IsContinuation(static_cast<unsigned char>(s[i + 1]))) {
+            i += 2;
+        } else {
+            return UTF8Valid(s.substr(i));
+        }
+    }
+    return true;
+}
+
+// Why noun is left out; false when it can be asked.
+bool WhyLeftOut(const TNoun& noun, TLeftOut& why) {
+    // The encoding first: it is the cause of whatever else looks wrong.
+    if (!IsUtf8(noun.Singular))
+        why = TLeftOut::NotUtf8;
+    else if (HasPlural(noun))
+        return false;
+    else if (noun.Kind == ' ' || noun.Kind == '\t')
+        why = TLeftOut::NoCode;
+    else if (!KindHasRule(noun.Kind))
+        why = TLeftOut::UnknownCode;
+    else
+        why = TLeftOut::RuleGivesNone;
+    return true;
+}
+
+std::string JoinedLines(const std::string& sFirst, const std::string& sSecond) {
+    if (sFirst.empty() || sSecond.empty())
+        return sFirst + sSecond;
+    return sFirst + "\r\n" + sSecond;
 }
 
 } // namespace
 
-std::string LeaveOutNounsWithoutPlural(const std::string& sFileName, TNouns& aNouns,
-                                       TNounLines& aLines, std::int32_t& iNouns,
-                                       std::int32_t& iNonRegular) {
+std::string LeaveOutUnanswerableNouns(const std::string& sFileName, TNouns& aNouns,
+                                      TNounLines& aLines, std::int32_t& iNouns,
+                                      std::int32_t& iNonRegular) {
     // A list without its line numbers still gets filtered; its lines show as 0.
     aLines.resize(aNouns.size(), 0);
     // In place, keeping the order: a long list is neither copied nor grown.
     std::array<TNounLines, aReasons.size()> aLeftOut;
     std::size_t iKept = 0;
     for (std::size_t i = 0; i < aNouns.size(); ++i) {
-        if (!HasPlural(aNouns[i])) {
-            aLeftOut[std::size_t(WhyNoPlural(aNouns[i]))].push_back(aLines[i]);
+        if (TLeftOut why; WhyLeftOut(aNouns[i], why)) {
+            aLeftOut[std::size_t(why)].push_back(aLines[i]);
             continue;
         }
         if (iKept != i) {
@@ -57,12 +95,48 @@ std::string LeaveOutNounsWithoutPlural(const std::string& sFileName, TNouns& aNo
         iNonRegular += noun.Kind != '-';
 
     std::string sReport;
-    for (std::size_t i = 0; i < aReasons.size(); ++i) {
-        if (aLeftOut[i].empty())
-            continue;
-        if (!sReport.empty())
-            sReport += "\r\n";
-        sReport += NounLinesMessage(sFileName, aLeftOut[i], aReasons[i]);
-    }
+    for (std::size_t i = 0; i < aReasons.size(); ++i)
+        if (!aLeftOut[i].empty())
+            sReport = JoinedLines(sReport, NounLinesMessage(sFileName, aLeftOut[i], aReasons[i]));
     return sReport;
+}
+
+void ReadAnswerableNouns(TNouns& aNouns, std::int32_t& iNouns, std::int32_t& iNonRegular,
+                         std::string& sReport) {
+    aNouns.clear();
+    iNouns = 0;
+    iNonRegular = 0;
+    sReport.clear();
+    const std::string sFileName = sNounsFileName;
+    // Read as UTF-8, a UTF-16 list gives lines of noise, each left out for a
+    // reason that is not the cause: it is not read at all.
+    if (IsUtf16(DetectFileEncoding(sFileName))) {
+        sReport = FrenchSpaces("La liste des noms ne peut pas être lue :\r\n\r\n" + sFileName +
+                               " : " + Utf16Message() + ".");
+        return;
+    }
+    std::string sShortLines;
+    TNounLines aLines;
+    const auto report = [&] {
+        const std::string sLeftOut =
+            LeaveOutUnanswerableNouns(sFileName, aNouns, aLines, iNouns, iNonRegular);
+        const std::string sLines = JoinedLines(sShortLines, sLeftOut);
+        if (!sLines.empty())
+            sReport = FrenchSpaces("Ces lignes de la liste des noms sont laissées de côté ;"
+                                   " l'exercice se fait sans elles :\r\n\r\n" +
+                                   sLines +
+                                   "\r\n\r\nLa commande plurinoms-check dit comment les"
+                                   " corriger.");
+    };
+    try {
+        ReadNouns(aNouns, iNouns, iNonRegular, &aLines);
+    } catch (const ENounsShortLines& e) {
+        // Raised once every noun is read: the lines join the report.
+        sShortLines = e.what();
+    } catch (const ENounsError&) {
+        // What was read before the failure is played too, so it is filtered.
+        report();
+        throw;
+    }
+    report();
 }

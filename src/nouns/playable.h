@@ -1,7 +1,8 @@
-// The nouns that an exercise can ask: those for which a plural can be
-// formed. A noun without one would stop the program when it is drawn, so the
-// main window leaves such nouns out once the list is read, and reports them.
-// Nothing here uses Qt.
+// The nouns that an exercise can ask: those a learner can answer. A noun
+// without a plural would stop the program when it is drawn, and one whose
+// bytes are not UTF-8 shows as g�teau, which no answer matches; so the drill
+// leaves such nouns out once the list is read, and reports them, with the
+// lines that carry no noun at all, in one report. Nothing here uses Qt.
 #pragma once
 
 #include "nounlist.h"
@@ -9,12 +10,23 @@
 #include <cstdint>
 #include <string>
 
-// Leaves out of aNouns every noun whose plural GetPlural cannot form, keeps
-// the order of the others, takes their line numbers out of aLines with them
-// (aLines holds the line number of each noun, as the loader gives it) and
-// recounts iNouns and iNonRegular. Returns the report of the lines left out,
-// one line per reason in the loader's message style (sFileName, the line
-// numbers, the reason), separated by CR LF; empty when every noun has a plural.
-std::string LeaveOutNounsWithoutPlural(const std::string& sFileName, TNouns& aNouns,
-                                       TNounLines& aLines, std::int32_t& iNouns,
-                                       std::int32_t& iNonRegular);
+// Leaves out of aNouns every noun that is not UTF-8 or whose plural GetPlural
+// cannot form, keeps the order of the others, takes their line numbers out of
+// aLines with them (aLines holds the line number of each noun, as the loader
+// gives it) and recounts iNouns and iNonRegular. Returns the report of the
+// lines left out, one line per reason in the loader's message style
+// (sFileName, the line numbers, the reason), separated by CR LF; empty when
+// every noun can be asked.
+std::string LeaveOutUnanswerableNouns(const std::string& sFileName, TNouns& aNouns,
+                                      TNounLines& aLines, std::int32_t& iNouns,
+                                      std::int32_t& iNonRegular);
+
+// ReadNouns for the drill: plurinoms.txt with only the nouns a learner can
+// answer. sReport receives the text of the one report of what was left out,
+// in French, CR LF between its lines: the lines without a kind code, then the
+// nouns left out by LeaveOutUnanswerableNouns; or, for a UTF-16 list, of
+// which nothing can be read, what it is and how to mend it. It is empty when
+// the whole list loads. A file that cannot be opened or read still raises its
+// ENounsError, once sReport and the outputs hold what was read before it.
+void ReadAnswerableNouns(TNouns& aNouns, std::int32_t& iNouns, std::int32_t& iNonRegular,
+                         std::string& sReport);

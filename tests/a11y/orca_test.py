@@ -6,17 +6,22 @@ Usage (inside a11y_session.py, on a display of its own):
 
 Starts Orca with its debug log, whose SPEECH OUTPUT lines are what it speaks,
 and the program in a directory with a list of two nouns; checks that the
-accessibility tree names the main controls; then plays the exercise on the
-keyboard, as a learner who cannot see the screen does (Space on the button,
-the answer typed, Tab, Space), and waits, each time for a bounded while, for
-Orca to speak the noun to put in the plural, the verdict with the success
-percentage, and the end of the exercise. Every process it starts it ends.
+accessibility tree names the main controls; then, on the keyboard only, as a
+learner who cannot see the screen does, plays the exercise (Space on the
+button, the answer typed, Tab, Space), the first answer right and the second
+wrong, asking "where am I" once; opens the menu "Options" twice, toggling "Exclure plurinoms réguliers"
+between; and opens the grammar help. Each time it waits, for a bounded while,
+for what Orca must say: the noun to put in the plural, said again where
+asked, each verdict with the
+percentage, the correct plural spelt after "Faux", the end of the exercise
+with the count and the next step, the item in both of its states, the help
+window and its lines. On failure it prints what Orca wrote itself and all it
+said. Every process it starts it ends.
 """
 import os
 import pty
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -24,16 +29,18 @@ import threading
 import time
 import tty
 
+from atspi_tools import (Failure, application, end_process, focus_main_window, nodes,
+                         visible_windows, wait_for, xdotool)
+
 WAIT = 30.0  # seconds for each thing Orca must say
-NOUNS = {  # the list: noun, kind, an accepted plural, the plurals a wrong answer shows
-    "cheval": ("L", "chevaux", "chevaux"),
-    "ail": ("i", "ails", "aulx / ails"),
+STEP_WAIT = 20.0  # for each step of a walk through the menus, which is retried
+NOUNS = {  # the list: noun, kind, an accepted plural, the plurals a wrong answer shows, spelt
+    "cheval": ("L", "chevaux", "chevaux", "c, h, e, v, a, u, x"),
+    "ail": ("i", "ails", "aulx / ails", "a, u, l, x ; ou a, i, l, s"),
 }
+ITEM = "Exclure plurinoms réguliers"
+ANSWER_FOCUSED = r"Pluriel text\."  # the answer field, by its label, has the focus
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established'")
-
-
-class Failure(Exception):
-    pass
 
 
 class DebugLog:
@@ -72,67 +79,45 @@ class DebugLog:
         self.reader.join(timeout=5)
 
 
-def spoken(log):
-    return SPOKEN.findall(log.text())
+class Speech:
+    """What Orca says, and the Orca process saying it."""
 
+    def __init__(self, log, orca):
+        self.log = log
+        self.orca = orca
 
-def wait_speech(log, pattern, after):
-    """Waits until Orca speaks a line matching PATTERN, later than line AFTER;
-    returns the line's index and its match."""
-    regex = re.compile(pattern)
-    deadline = time.monotonic() + WAIT
-    while time.monotonic() < deadline:
-        lines = spoken(log)
-        for index in range(after + 1, len(lines)):
-            match = regex.fullmatch(lines[index])
-            if match:
-                return index, match
-        time.sleep(0.1)
-    said = "\n  ".join(spoken(log)[after + 1:]) or "(nothing)"
-    raise Failure(f"Orca did not say /{pattern}/ within {WAIT:g} s; it said:\n  {said}")
+    def lines(self):
+        return SPOKEN.findall(self.log.text())
 
+    def wait(self, pattern, after, wait=WAIT):
+        """Waits until Orca speaks a line matching PATTERN, later than line
+        AFTER; returns the line's index and its match."""
+        regex = re.compile(pattern)
+        deadline = time.monotonic() + wait
+        while time.monotonic() < deadline:
+            lines = self.lines()
+            for index in range(after + 1, len(lines)):
+                match = regex.fullmatch(lines[index])
+                if match:
+                    return index, match
+            if self.orca.poll() is not None:
+                raise Failure(f"Orca ended (status {self.orca.returncode}) before it said /{pattern}/")
+            time.sleep(0.1)
+        said = "\n  ".join(self.lines()[after + 1:]) or "(nothing)"
+        raise Failure(f"Orca did not say /{pattern}/ within {wait:g} s; it said:\n  {said}")
 
-def wait_for(what, probe):
-    deadline = time.monotonic() + WAIT
-    while time.monotonic() < deadline:
-        result = probe()
-        if result:
-            return result
-        time.sleep(0.1)
-    raise Failure(f"{what} within {WAIT:g} s")
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], capture_output=True, text=True, timeout=WAIT)
-
-
-def main_window():
-    found = xdotool("search", "--onlyvisible", "--name", r"^Grammaire français\.e$")
-    ids = found.stdout.split()
-    return ids[-1] if found.returncode == 0 and ids else None
+    def last(self):
+        return len(self.lines()) - 1
 
 
 def check_tree():
     """The accessibility tree names the controls that a learner uses."""
     import pyatspi
 
-    def find_app():
-        desktop = pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            app = desktop.getChildAtIndex(index)
-            if app is not None and app.name == "plurinoms":
-                return app
-        return None
-
-    app = wait_for("the program did not show on the AT-SPI bus", find_app)
+    app = application()
     seen = {}
-    stack = [app]
-    while stack:
-        node = stack.pop()
-        if node is None:
-            continue
+    for node in nodes(app):
         seen.setdefault((node.name, node.getRoleName()), node)
-        stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
     expected = [("Nom à mettre au pluriel", "text"), ("Pluriel à taper", "text"),
                 ("Résultat de la réponse", "text"), ("Questions", "text"), ("Correct", "text"),
                 ("Faux", "text"), ("Succès", "text"), ("Commencer", "push button")]
@@ -151,44 +136,104 @@ def check_tree():
         raise Failure(f"the answer field is labelled by {labels}")
 
 
-def play(log):
+def play(speech):
     """One exercise of two questions on the keyboard: the first answered
-    right, the second wrong."""
-    at, _ = wait_speech(log, r"Commencer push button\.", -1)
+    right, the second wrong. Returns the nouns asked and the last line."""
+    at, _ = speech.wait(r"Commencer push button\.", -1)
     asked = []
     for number in (1, 2):
         xdotool("key", "space")
-        at, match = wait_speech(
-            log, rf"notification Question {number} sur 2\. Mettre au pluriel : (\w+)\.", at)
+        at, match = speech.wait(
+            rf"notification Question {number} sur 2\. Mettre au pluriel : (\w+)\.", at)
         noun = match.group(1)
         if noun not in NOUNS:
             raise Failure(f"Orca named the noun {noun!r}, which is not in the list")
-        _, plural, shown = NOUNS[noun]
-        typed = plural if number == 1 else "xyz"
-        xdotool("type", "--delay", "50", typed)
+        if number == 1:
+            # "Where am I" (the keypad's Enter) says the question again.
+            xdotool("key", "KP_Enter")
+            at, _ = speech.wait(rf"Mettre au pluriel : {noun}\.", at)
+        _, plural, shown, spelt = NOUNS[noun]
+        xdotool("type", "--delay", "50", plural if number == 1 else "xyz")
         xdotool("key", "Tab")
-        at, _ = wait_speech(log, r"Réponse push button\.", at)
+        at, _ = speech.wait(r"Réponse push button\.", at)
         xdotool("key", "space")
         if number == 1:
-            verdict = r"notification Réponse correcte\. Succès : 100%"
+            at, _ = speech.wait(r"notification Réponse correcte\. Succès : 100%", at)
         else:
-            verdict = rf"notification Faux! Réponse correcte: {re.escape(shown)}\. Succès : 50%"
-        at, _ = wait_speech(log, verdict, at)
+            # The end box first, then the one announcement, which it does not cut off.
+            at, _ = speech.wait(r"Fin de l'exercice\.", at)
+            at, _ = speech.wait(rf"notification Faux! Réponse correcte: {re.escape(shown)}\. "
+                                rf"Épelé : {re.escape(spelt)}\. Succès : 50%\. Fin de "
+                                r"l'exercice : 1 réponse correcte sur 2\. Pour recommencer : "
+                                r"menu Exercice, Nouveau\.", at)
         asked.append(noun)
-    at, _ = wait_speech(log, r"Fin de l'exercice\.", at)
     xdotool("key", "Return")
-    return asked
+    # The box closed, the focus goes back to the window (as a window manager
+    # gives it), to its answer field: the button is disabled now.
+    wait_for("the end box did not close", lambda: len(visible_windows(r"^Plurinoms français$")) == 0)
+    focus_main_window()
+    at, _ = speech.wait(ANSWER_FOCUSED, at)
+    return asked, at
 
 
-def end(process):
-    if process is None or process.poll() is not None:
-        return
-    process.send_signal(signal.SIGTERM)
-    try:
-        process.wait(timeout=5)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
+def walk_menus(speech, steps):
+    """From the window, Alt into the menu bar, then each (key, pattern) of
+    STEPS, waiting after each for Orca to say the pattern; the walk starts
+    again (Escape out, the window focused) when a step is not spoken, at most
+    three times. Returns the index of the last line."""
+    failure = None
+    for _ in range(3):
+        # The window has the keyboard, as a window manager gives it back once a
+        # menu or a box has closed.
+        focus_main_window()
+        at = speech.last()
+        try:
+            xdotool("key", "alt")
+            at, _ = speech.wait(r"Exercice\.", at, STEP_WAIT)
+            for key, pattern in steps:
+                xdotool("key", key)
+                at, _ = speech.wait(pattern, at, STEP_WAIT)
+            return at
+        except Failure as error:
+            failure = error
+            for _ in range(2):
+                xdotool("key", "Escape")
+                time.sleep(0.5)
+    raise failure
+
+
+def check_menu_item(speech):
+    """The item with a check mark is spoken in both of its states. Each walk
+    ends once the focus is back in the window, where the next Alt is heard."""
+    to_item = [("Right", r"Options\."), ("Down", r"Nombre de questions \.\.\."),
+               ("Down", rf"{ITEM} check box not checked\.")]
+    at = walk_menus(speech, to_item)
+    xdotool("key", "Return")  # the item's command: the check mark is set
+    at, _ = speech.wait(ANSWER_FOCUSED, at)
+    to_item[-1] = ("Down", rf"{ITEM} check box checked\.")
+    at = walk_menus(speech, to_item)
+    xdotool("key", "Escape")  # out of the menu, back on its title
+    at, _ = speech.wait(r"Options\.", at)
+    xdotool("key", "Escape")  # out of the menu bar
+    at, _ = speech.wait(ANSWER_FOCUSED, at)
+    return at
+
+
+def check_help(speech, help_dir):
+    """The grammar help opens with its text focused, read from its first
+    line; the arrow keys read the next ones."""
+    with open(os.path.join(help_dir, "help1.txt"), encoding="utf-8") as grammar:
+        lines = grammar.read().replace("\r\n", "\n").replace("\r", "\n").split("\n")
+    walk_menus(speech, [("Right", r"Options\."), ("Right", r"Aide\."),
+                        ("Down", r"Aide grammaire\.")])
+    at = speech.last()
+    xdotool("key", "Return")
+    at, _ = speech.wait(r"Texte de l'aide read only text\.", at)
+    at, _ = speech.wait(rf"{re.escape(lines[0])}\.?", at)
+    # The fourth line, past the underline and a blank line.
+    xdotool("key", "Down", "Down", "Down")
+    at, _ = speech.wait(rf"{re.escape(lines[3].rstrip())}\.?", at)
+    return at
 
 
 def main():
@@ -203,31 +248,39 @@ def main():
     work = tempfile.mkdtemp(prefix="orca-test.")
     log = DebugLog()
     with open(os.path.join(work, "plurinoms.txt"), "w", encoding="utf-8") as nouns:
-        for noun, (kind, _, _) in NOUNS.items():
+        for noun, (kind, *_) in NOUNS.items():
             nouns.write(f"{noun:<30}{kind}\n")
     for name in ("help1.txt", "help2.txt"):
         shutil.copy(os.path.join(help_dir, name), work)
-    orca = app = None
+    orca_output = os.path.join(work, "orca-output.txt")
+    orca = app = speech = None
     status = 1
     try:
-        orca = subprocess.Popen(["orca", "--debug-file", log.path], cwd=work,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_speech(log, r"Screen reader on\.", -1)
+        with open(orca_output, "w") as output:
+            orca = subprocess.Popen(["orca", "--debug-file", log.path], cwd=work,
+                                    stdout=output, stderr=subprocess.STDOUT)
+        speech = Speech(log, orca)
+        speech.wait(r"Screen reader on\.", -1)
         app = subprocess.Popen([program], cwd=work)
-        window = wait_for("the main window did not appear", main_window)
-        wait_for("the main window did not take the focus",
-                 lambda: xdotool("windowfocus", "--sync", window).returncode == 0)
+        focus_main_window()
         check_tree()
-        nouns = play(log)
-        print("orca-test: Orca spoke the nouns " + " and ".join(nouns) +
-              ", both verdicts and the end of the exercise")
+        nouns, _ = play(speech)
+        check_menu_item(speech)
+        check_help(speech, help_dir)
+        print("orca-test: Orca spoke the nouns " + " and ".join(nouns) + ", both verdicts, "
+              "the plural spelt, the end of the exercise, the check item in both states and "
+              "the help")
         status = 0
     except Failure as failure:
         print(f"orca-test: {failure}", file=sys.stderr)
     finally:
-        end(app)
-        end(orca)
-        print("Orca said:\n  " + "\n  ".join(spoken(log)))
+        end_process(app)
+        end_process(orca)
+        if status != 0:
+            with open(orca_output, errors="replace") as output:
+                print("Orca's own output:\n  " + "\n  ".join(output.read().splitlines()))
+            if speech:
+                print("Orca said:\n  " + "\n  ".join(speech.lines()))
         log.close()
         shutil.rmtree(work, ignore_errors=True)
     return status

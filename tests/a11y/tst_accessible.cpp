@@ -4,6 +4,9 @@
 // the question put and of the answer judged, recorded through QAccessible.
 #include "fixtures.h"
 
+#include "accessible.h"
+#include "spelling.h"
+
 #include <QAccessible>
 #include <QShortcut>
 
@@ -17,16 +20,19 @@ struct TSeenEvent {
     QObject* pObject;
     QAccessible::Role role;
     QString sName;
-    QWidget* pFocus; // the widget that had the focus when the event came
+    QWidget* pFocus;  // the widget that had the focus when the event came
+    QWidget* pWindow; // the window of the event's widget then, if it is one
 };
 
 std::vector<TSeenEvent> aSeen;
 
 void RecordEvent(QAccessibleEvent* pEvent) {
     QAccessibleInterface* pIface = pEvent->accessibleInterface();
-    aSeen.push_back(
-        {pEvent->type(), pEvent->object(), pIface ? pIface->role() : QAccessible::NoRole,
-         pIface ? pIface->text(QAccessible::Name) : QString(), QApplication::focusWidget()});
+    auto* pWidget = qobject_cast<QWidget*>(pEvent->object());
+    aSeen.push_back({pEvent->type(), pEvent->object(),
+                     pIface ? pIface->role() : QAccessible::NoRole,
+                     pIface ? pIface->text(QAccessible::Name) : QString(),
+                     QApplication::focusWidget(), pWidget ? pWidget->window() : nullptr});
 }
 
 // The messages of the notifications sent so far, in their order.
@@ -79,6 +85,7 @@ class tst_accessible : public TWindowTest {
 
 private slots:
     void initTestCase() {
+        InstallAccessibleInterfaces(); // as the program's start-up does
         QAccessible::installUpdateHandler(RecordEvent);
         QAccessible::setActive(true);
         // The bridge switches on once it has reached the AT-SPI bus.
@@ -225,36 +232,80 @@ private slots:
         QVERIFY(Description(w()->btQuestion).isEmpty());
     }
 
-    // Judging: with the focus still on the button, a notification gives the
-    // verdict and the success percentage, before the end box of a one-noun
-    // exercise; the button keeps the verdict as its description.
+    // Judging a question that is not the last: with the focus still on the
+    // button, one notification gives the verdict, after a wrong answer the
+    // plural spelt out, and the success percentage; the button keeps it as
+    // its description.
     void verdictAnnounced_data() {
+        QTest::addColumn<bool>("bRight");
+        QTest::newRow("right") << true;
+        QTest::newRow("wrong") << false;
+    }
+    void verdictAnnounced() {
+        QFETCH(bool, bRight);
+        start(NounFile(MixedNouns()));
+        putByKeyboard();
+        const TFixtureNoun* pNoun = FindFixtureNoun(MixedNouns(), w()->edSg->text().toStdString());
+        QVERIFY(pNoun);
+        aSeen.clear();
+        answerByKeyboard(bRight ? QString::fromStdString(pNoun->sPlural) : QStringLiteral("x"));
+        QString sVerdict = QStringLiteral("Réponse correcte. Succès : 100%");
+        if (!bRight) {
+            QString sSpelt = SpellOut(QString::fromStdString(pNoun->sPlural));
+            if (pNoun->sPlural2 != pNoun->sPlural)
+                sSpelt += " ; ou " + SpellOut(QString::fromStdString(pNoun->sPlural2));
+            sVerdict = w()->edEval->text() + ". Épelé : " + sSpelt + ". Succès : 0%";
+        }
+        QCOMPARE(Notifications(), QStringList{sVerdict});
+        for (const TSeenEvent& seen : aSeen)
+            if (seen.role == QAccessible::Notification)
+                QCOMPARE(seen.pFocus, w()->btQuestion);
+        QCOMPARE(Description(w()->btQuestion), sVerdict);
+    }
+
+    // The answer to the last question: one notification, which also gives
+    // the count of right answers and how to start again, sent once the end
+    // box is on the screen, so that the box does not cut it off.
+    void lastVerdictAnnounced_data() {
         QTest::addColumn<QString>("sNoun");
         QTest::addColumn<QString>("sKind");
         QTest::addColumn<QString>("sAnswer");
         QTest::addColumn<QString>("sVerdict");
+        const QString sEndRight = QStringLiteral(
+            "Fin de l'exercice : 1 réponse correcte sur 1. Pour recommencer : menu Exercice, "
+            "Nouveau.");
+        const QString sEndWrong = QStringLiteral(
+            "Fin de l'exercice : 0 réponse correcte sur 1. Pour recommencer : menu Exercice, "
+            "Nouveau.");
         QTest::newRow("right") << "cheval"
                                << "L"
                                << "chevaux"
-                               << "Réponse correcte. Succès : 100%";
+                               << "Réponse correcte. Succès : 100%. " + sEndRight;
         QTest::newRow("second plural") << "ail"
                                        << "i"
                                        << "ails"
-                                       << "Réponse correcte. Succès : 100%";
-        QTest::newRow("wrong") << "cheval"
+                                       << "Réponse correcte. Succès : 100%. " + sEndRight;
+        QTest::newRow("wrong") << "genou"
                                << "L"
-                               << "chevals"
-                               << "Faux! Réponse correcte: chevaux. Succès : 0%";
-        QTest::newRow("wrong, two plurals") << "ail"
-                                            << "i"
-                                            << "ail"
-                                            << "Faux! Réponse correcte: aulx / ails. Succès : 0%";
+                               << "genous"
+                               << "Faux! Réponse correcte: genoux. Épelé : g, e, n, o, u, x. "
+                                  "Succès : 0%. " +
+                                      sEndWrong;
+        QTest::newRow("wrong, two plurals")
+            << "ail"
+            << "i"
+            << "ail"
+            << "Faux! Réponse correcte: aulx / ails. Épelé : a, u, l, x ; ou a, i, l, s. "
+               "Succès : 0%. " +
+                   sEndWrong;
         QTest::newRow("empty") << "Paris"
                                << "N"
                                << ""
-                               << "Faux! Réponse correcte: Paris. Succès : 0%";
+                               << "Faux! Réponse correcte: Paris. Épelé : p majuscule, a, r, i, "
+                                  "s. Succès : 0%. " +
+                                      sEndWrong;
     }
-    void verdictAnnounced() {
+    void lastVerdictAnnounced() {
         QFETCH(QString, sNoun);
         QFETCH(QString, sKind);
         QFETCH(QString, sAnswer);
@@ -262,21 +313,68 @@ private slots:
         start(NounLine(sNoun.toStdString(), sKind.toLatin1().at(0)));
         putByKeyboard();
         aSeen.clear();
-        QStringList aBeforeBox;
-        pAnswerer->expect([&aBeforeBox](QWidget* pModal) {
-            aBeforeBox = Notifications();
+        QObject* pBoxShown = nullptr;
+        pAnswerer->expect([&pBoxShown](QWidget* pModal) {
             auto* pBox = qobject_cast<QMessageBox*>(pModal);
             QVERIFY(pBox);
             QCOMPARE(pBox->text(), QStringLiteral("Fin de l'exercice."));
+            // Answered once it is the active window, as a learner does.
+            QTRY_VERIFY(QApplication::activeWindow() == pBox);
+            pBoxShown = pBox;
             pBox->button(QMessageBox::Ok)->click();
         });
         answerByKeyboard(sAnswer);
-        QCOMPARE(aBeforeBox, QStringList{sVerdict});
+        QVERIFY(pBoxShown);
         QCOMPARE(Notifications(), QStringList{sVerdict});
-        for (const TSeenEvent& seen : aSeen)
+        // The box told of itself (its showing, its focus) before the
+        // announcement came.
+        bool bBoxFirst = false;
+        for (const TSeenEvent& seen : aSeen) {
+            const bool bShownOrFocused = seen.type == QAccessible::ObjectShow ||
+                                         seen.type == QAccessible::Focus ||
+                                         seen.type == QAccessible::Alert;
+            bBoxFirst = bBoxFirst || (bShownOrFocused && seen.pWindow == pBoxShown);
             if (seen.role == QAccessible::Notification)
-                QCOMPARE(seen.pFocus, w()->btQuestion);
+                QVERIFY2(bBoxFirst, "the last verdict came before the end box");
+        }
         QCOMPARE(Description(w()->btQuestion), sVerdict);
+    }
+
+    // The answer field describes the question it waits for, until a new
+    // exercise starts.
+    void answerFieldDescribesTheQuestion() {
+        start(NounFile(MixedNouns()));
+        QVERIFY(Description(w()->edPl).isEmpty());
+        putByKeyboard();
+        QCOMPARE(Description(w()->edPl), "Mettre au pluriel : " + w()->edSg->text());
+        answerByKeyboard(QStringLiteral("x"));
+        QCOMPARE(Description(w()->edPl), "Mettre au pluriel : " + w()->edSg->text());
+        putByKeyboard();
+        QCOMPARE(Description(w()->edPl), "Mettre au pluriel : " + w()->edSg->text());
+        w()->mExerciseNew->trigger();
+        QVERIFY(Description(w()->edPl).isEmpty());
+    }
+
+    // The item with a check mark tells of each change of its state, whether
+    // its menu, the keyboard or the program toggles it.
+    void checkItemTellsItsChange() {
+        start(NounFile(MixedNouns()));
+        QAccessible::queryAccessibleInterface(w()->mOptionsRegExclude); // as a reader meets it
+        for (const bool bChecked : {true, false}) {
+            aSeen.clear();
+            w()->mOptionsRegExclude->trigger();
+            QCOMPARE(w()->bExcludeRegSet, bChecked);
+            int iChanges = 0;
+            for (const TSeenEvent& seen : aSeen)
+                iChanges += seen.type == QAccessible::StateChanged &&
+                            seen.pObject == w()->mOptionsRegExclude &&
+                            seen.role == QAccessible::CheckBox;
+            QCOMPARE(iChanges, 1);
+            QCOMPARE(bool(QAccessible::queryAccessibleInterface(w()->mOptionsRegExclude)
+                              ->state()
+                              .checked),
+                     bChecked);
+        }
     }
 
     // A new exercise leaves no verdict of the last one on the button.

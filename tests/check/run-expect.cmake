@@ -1,14 +1,20 @@
 # Runs a command-line program and checks what it prints and its exit code:
-#   cmake -DPROGRAM=exe [-DARGS=a|b] [-DWORKDIR=dir] -DCODE=n
+#   cmake -DPROGRAM=exe [-DARGS=a|b] [-DWORKDIR=dir] [-DENVIRONMENT=NAME=value|...] -DCODE=n
 #         [-DOUT=file | -DOUT_REGEX=regex] [-DERR=text | -DERR_REGEX=regex]
 #         -P run-expect.cmake
-# OUT is compared with the whole standard output; ERR with the whole standard
-# error, one line without its line end.
+# ENVIRONMENT sets variables for the program alone. OUT is compared with the whole
+# standard output; ERR with the whole standard error, one line without its
+# line end.
 if(NOT DEFINED WORKDIR)
     set(WORKDIR .)
 endif()
 string(REPLACE "|" ";" aArgs "${ARGS}")
-execute_process(COMMAND ${PROGRAM} ${aArgs}
+set(aEnv)
+if(DEFINED ENVIRONMENT)
+    string(REPLACE "|" ";" aEnv "${ENVIRONMENT}")
+    list(PREPEND aEnv ${CMAKE_COMMAND} -E env)
+endif()
+execute_process(COMMAND ${aEnv} ${PROGRAM} ${aArgs}
     WORKING_DIRECTORY ${WORKDIR}
     RESULT_VARIABLE iCode OUTPUT_VARIABLE sOut ERROR_VARIABLE sErr)
 set(bFailed FALSE)

@@ -3,9 +3,13 @@
 //    its ending (a table exception, kinds "I", "i", "l", a proper noun that
 //    takes "s", a noun in -al with "-") is named in the help, by its bare word
 //    or by one of its plurals;
-//  - every plural that the help gives after "des" or "les" and that a code of
-//    the plural rules would give a noun of the list is one that the list's code
-//    for that noun accepts, so the help teaches no answer the exercise refuses.
+//  - every plural that the help gives after "des", "les" or "deux" and that a
+//    code of the plural rules would give a noun of the list is one that the
+//    list's code for that noun accepts, so the help teaches no answer the
+//    exercise refuses;
+//  - where such a plural belongs to two nouns of the list (étaux: étau and
+//    étal) and the help's line names only the one whose code refuses it, that
+//    noun's code must accept it too: the help teaches it as that noun's plural.
 //
 //   plurinoms-help-list-test LIST HELP
 //
@@ -14,6 +18,7 @@
 #include "checkplurals.h"
 #include "nouns.h"
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <set>
@@ -130,6 +135,14 @@ std::string Joined(const std::set<std::string>& aItems) {
     return s;
 }
 
+// The words after which the help gives a plural.
+bool IsPluralArticle(const std::string& sWord) {
+    for (const char* sArticle : {"des", "les", "deux", "Des", "Les", "Deux"})
+        if (sWord == sArticle)
+            return true;
+    return false;
+}
+
 bool ReadFile(const std::string& sFileName, std::string& sData) {
     try {
         ReadFileBytes(sFileName, sData);
@@ -170,6 +183,9 @@ int main(int argc, char** argv) {
 
     const std::vector<TWord> aWords = Words(sHelpData);
     const std::set<std::string> aVocabulary = Vocabulary(aWords);
+    std::map<std::int32_t, std::set<std::string>> aWordsOfLine;
+    for (const TWord& word : aWords)
+        aWordsOfLine[word.Line].insert(word.Text);
     int iFaults = 0, iDeparting = 0, iClaims = 0;
 
     for (const TListNoun& entry : aNouns) {
@@ -196,15 +212,37 @@ int main(int argc, char** argv) {
 
     for (std::size_t k = 0; k + 1 < aWords.size(); ++k) {
         const std::string& sArticle = aWords[k].Text;
-        if (sArticle != "des" && sArticle != "les" && sArticle != "Des" && sArticle != "Les")
+        if (!IsPluralArticle(sArticle))
             continue;
         const TWord& plural = aWords[k + 1];
         const auto itPossible = aPossibleFor.find(plural.Text);
         if (itPossible == aPossibleFor.end())
             continue;
         ++iClaims;
-        if (aAcceptedBy.count(plural.Text) > 0)
+        if (const auto itAccepted = aAcceptedBy.find(plural.Text);
+            itAccepted != aAcceptedBy.end()) {
+            // Accepted for one noun: a fault only where the line speaks of
+            // another noun, which the plural could belong to, and whose code
+            // refuses it.
+            const std::set<std::string>& aLineWords = aWordsOfLine[plural.Line];
+            const auto named = [&](std::size_t iNoun) {
+                return aLineWords.count(std::string(BareWord(aNouns[iNoun].Noun.Singular))) > 0;
+            };
+            if (std::any_of(itAccepted->second.begin(), itAccepted->second.end(), named))
+                continue;
+            for (std::size_t iNoun : itPossible->second) {
+                const TListNoun& entry = aNouns[iNoun];
+                if (entry.Accepted.count(plural.Text) > 0 || !named(iNoun))
+                    continue;
+                std::cout << sHelp << ":" << plural.Line << ": \"" << sArticle << " " << plural.Text
+                          << "\" is given as a plural of \"" << entry.Noun.Singular << "\" ("
+                          << sList << ":" << entry.Line << "), which the line names, but its kind "
+                          << entry.Noun.Kind << " does not accept it (it accepts "
+                          << Joined(entry.Accepted) << ")\n";
+                ++iFaults;
+            }
             continue;
+        }
         for (std::size_t iNoun : itPossible->second) {
             const TListNoun& entry = aNouns[iNoun];
             std::cout << sHelp << ":" << plural.Line << ": \"" << sArticle << " " << plural.Text

@@ -2,6 +2,7 @@
 // the application object, and a noun list that is missing or only partly read.
 #include "fixtures.h"
 
+#include "french.h"
 #include "guard.h"
 
 class TThrowOnEvent : public QObject {
@@ -116,8 +117,8 @@ private slots:
         QVERIFY(!w()->btQuestion->isEnabled());
     }
 
-    // A line without a kind code is reported; the nouns read are kept and the
-    // exercise draws only from them.
+    // A line without a kind code is reported, as a notice and not as an
+    // error; the nouns read are kept and the exercise draws only from them.
     void partialNounList() {
         pCwd->write("plurinoms.txt",
                     NounLine("chat", '-') + "trop court\n" + NounLine("cheval", 'L'));
@@ -125,9 +126,10 @@ private slots:
         windows.create();
         QVERIFY(pBox->bSeen);
         QVERIFY(pBox->bWindowsHidden);
-        const QString sMessage =
-            "plurinoms.txt : ligne 2 : moins de 31 caractères, pas de code de règle";
-        QCOMPARE(pBox->sText, sMessage + "." + sDialogTail);
+        QCOMPARE(pBox->icon, QMessageBox::Information);
+        QCOMPARE(pBox->buttons, QMessageBox::Ok);
+        QVERIFY(pBox->sText.contains(QString::fromStdString(FrenchSpaces(
+            "\r\nplurinoms.txt : ligne 2 : moins de 31 caractères, pas de code de règle\r\n"))));
         QCOMPARE(w()->iNouns, 2);
         QCOMPARE(w()->aNounsDone, TNounsDone(2, false));
         QCOMPARE(w()->iQuestions, 2);

@@ -241,9 +241,10 @@ private slots:
         const QString sBox = "box Program error|Could not determine plural of <b>truc</b>!|" +
                              QString::number(int(QMessageBox::Critical)) + "|plain|" +
                              QString::number(int(QMessageBox::Ok)) + "|others visible 1";
-        QCOMPARE(result.aLines.join("\n"),
-                 (QStringList{"shown", sBox, "behind Question 1 / 1|<b>truc</b>|help window created"})
-                     .join("\n"));
+        QCOMPARE(
+            result.aLines.join("\n"),
+            (QStringList{"shown", sBox, "behind Question 1 / 1|<b>truc</b>|help window created"})
+                .join("\n"));
         QCOMPARE(result.status, QProcess::NormalExit);
         QCOMPARE(result.iExitCode, 1);
     }
@@ -257,7 +258,10 @@ private slots:
                                          NounLine("bidule" + std::string(25, ' '), 'L'));
         const TChildResult result = runChild("play-all");
         QVERIFY2(result.aLines.size() >= 5, qPrintable(result.aLines.join('\n')));
-        QVERIFY(result.aLines[0].startsWith("box tst_exit|plurinoms.txt : ligne 17 : "));
+        QVERIFY(result.aLines[0].startsWith("box Plurinoms français|"));
+        for (const char* sLines : {"ligne 14", "lignes 15, 16", "ligne 17"})
+            QVERIFY(
+                result.aLines[0].contains(QString("plurinoms.txt\u00A0: ") + sLines + "\u00A0: "));
         QVERIFY(result.aLines[0].endsWith("|others visible 0"));
         QCOMPARE(result.aLines[2], QString("shown"));
         for (const QString& sLine : result.aLines)
@@ -269,15 +273,21 @@ private slots:
         QCOMPARE(result.iExitCode, 0);
     }
 
-    // Abort in that report ends the program before any window is shown.
-    void noPluralReportAbort() {
+    // That report is a notice, with OK alone: the window follows it, and
+    // the program ends as usual.
+    void leftOutReportGoesOn() {
         pCwd->write("plurinoms.txt", NounFile(MixedNouns()) + NounLine("truc", 'X'));
-        const TChildResult result = runChild("left-out-abort");
-        QCOMPARE(result.aLines.size(), 2);
-        QVERIFY(result.aLines[0].startsWith(
-            "box tst_exit|plurinoms.txt : ligne 14 : code de règle inconnu"));
-        QVERIFY(result.aLines[0].endsWith("|others visible 0"));
-        QCOMPARE(result.iExitCode, 1);
+        const TChildResult result = runChild("quit");
+        QCOMPARE(result.aLines.size(), 5);
+        QVERIFY(result.aLines[0].startsWith("box Plurinoms français|"));
+        QVERIFY(result.aLines[0].contains("plurinoms.txt\u00A0: ligne 14\u00A0: code de règle"
+                                          " inconnu"));
+        QVERIFY(result.aLines[0].endsWith("|" + QString::number(int(QMessageBox::Information)) +
+                                          "|plain|" + QString::number(int(QMessageBox::Ok)) +
+                                          "|others visible 0"));
+        QCOMPARE(result.aLines.mid(1), (QStringList{"behind Question:||help window not yet created",
+                                                    "shown", "last window closed", "returned 0"}));
+        QCOMPARE(result.iExitCode, 0);
     }
 
     // Abort from an error in a handler ends the program inside the handler.

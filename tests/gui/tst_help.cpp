@@ -50,7 +50,10 @@ private slots:
         QCOMPARE(h()->edHelp->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QCOMPARE(h()->edHelp->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QCOMPARE(h()->edHelp->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QVERIFY(!(h()->edHelp->focusPolicy() & Qt::TabFocus));
+        QVERIFY(h()->edHelp->focusPolicy() & Qt::TabFocus);
+        // A caret that the keyboard moves, in a text that it cannot change.
+        QVERIFY(h()->edHelp->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        QVERIFY(!(h()->edHelp->textInteractionFlags() & Qt::TextEditable));
         // Fixed pitch, by its metrics: fontconfig does not always flag it.
         const QFontMetrics metrics(h()->edHelp->font());
         QCOMPARE(metrics.horizontalAdvance('i'), metrics.horizontalAdvance('W'));
@@ -262,6 +265,31 @@ private slots:
         // The exercise is untouched.
         QCOMPARE(w()->edSg->text(), sNoun);
         QCOMPARE(w()->btQuestion->text(), QString("Réponse"));
+    }
+
+    // The text has the focus when the window opens, its caret at the start,
+    // and comes first in the Tab order, before Close; again after a close,
+    // and for the other text.
+    void focusAndCaret() {
+        pCwd->write("help1.txt", "Grammaire\n" + std::string(3000, 'x') + "\nfin\n");
+        w()->mHelpGrammar->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(h()));
+        QCOMPARE(QApplication::focusWidget(), h()->edHelp);
+        QCOMPARE(h()->edHelp->textCursor().position(), 0);
+        QTest::keyClick(h()->edHelp, Qt::Key_Down);
+        QCOMPARE(h()->edHelp->textCursor().blockNumber(), 1); // the caret moves by line
+        QTest::keyClick(h()->edHelp, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), h()->btClose);
+        QTest::keyClick(h()->btClose, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), h()->edHelp);
+        QTest::keyClick(h()->edHelp, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), h()->btClose);
+        QTest::keyClick(h()->btClose, Qt::Key_Space);
+        QVERIFY(!h()->isVisible());
+        w()->mHelpHelp->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(h()));
+        QCOMPARE(QApplication::focusWidget(), h()->edHelp);
+        QCOMPARE(h()->edHelp->textCursor().position(), 0);
     }
 
     void typingChangesNothing() {

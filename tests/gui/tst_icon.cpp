@@ -53,7 +53,9 @@ private slots:
     }
     void shownBy() {
         QFETCH(QString, sWindow);
-        QWidget* pWindow = sWindow == "main" ? static_cast<QWidget*>(w()) : h();
+        QWidget* pWindow = h();
+        if (sWindow == "main")
+            pWindow = w();
         QCOMPARE(pWindow->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
         QCOMPARE(pWindow->windowIcon().availableSizes().size(), int(std::size(aIconSizes)));
     }

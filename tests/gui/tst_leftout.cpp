@@ -1,8 +1,11 @@
-// Nouns for which no plural can be formed: the start-up leaves them out and
-// reports them once, before the main window is shown, and the exercise runs
-// on the other nouns, with counts that agree.
+// What a learner could never answer is left out at start-up: nouns for which
+// no plural can be formed, nouns whose bytes are not UTF-8 (a list saved in
+// Latin-1), lines without a kind code, and a UTF-16 list as a whole. They are
+// reported once, in one plain information box with OK, before the main window
+// is shown, and the exercise runs on the other nouns, with counts that agree.
 #include "fixtures.h"
 
+#include "french.h"
 #include "guard.h"
 
 #include <set>
@@ -22,10 +25,38 @@ std::string ListWithNounsWithoutPlural() {
     return s;
 }
 
-const QString sReport =
-    QStringLiteral("plurinoms.txt : ligne 4 : caractère 31 blanc, pas de code de règle\r\n"
-                   "plurinoms.txt : ligne 2 : code de règle inconnu\r\n"
-                   "plurinoms.txt : lignes 5, 17 : aucun pluriel avec ce code de règle.");
+// The MixedNouns() as a list saved in Latin-1 with accented nouns among them:
+// their lines keep their places (one byte a character), but no answer can
+// match what the learner would see.
+std::string Latin1List() {
+    std::string s = NounLine("g\xE2teau", 'R');   // 1: gâteau
+    s += NounLine("\xE9ventail", 'L');            // 2: éventail
+    for (const TFixtureNoun& noun : MixedNouns()) // 3 to 14
+        s += NounLine(noun.sSingular, noun.cKind);
+    s += NounLine("ch\xE2teau", 'R'); // 15: château
+    return s;
+}
+
+std::string Utf16LE(const std::string& sAscii) {
+    std::string s = "\xFF\xFE";
+    for (char c : sAscii) {
+        s += c;
+        s += '\0';
+    }
+    return s;
+}
+
+// The report's text with its French spaces, between its first and last lines.
+QString Report(const std::string& sLines) {
+    return QString::fromStdString(
+        FrenchSpaces("Ces lignes de la liste des noms sont laissées de côté ; l'exercice se fait"
+                     " sans elles :\r\n\r\n" +
+                     sLines + "\r\n\r\nLa commande plurinoms-check dit comment les corriger."));
+}
+
+const std::string sCauses = "plurinoms.txt : ligne 4 : caractère 31 blanc, pas de code de règle\r\n"
+                            "plurinoms.txt : ligne 2 : code de règle inconnu\r\n"
+                            "plurinoms.txt : lignes 5, 17 : aucun pluriel avec ce code de règle";
 
 } // namespace
 
@@ -55,10 +86,11 @@ private slots:
         windows.create();
         QVERIFY(pBox->bSeen);
         QVERIFY(pBox->bWindowsHidden);
-        QCOMPARE(pBox->sCaption, QCoreApplication::applicationName());
-        QCOMPARE(pBox->icon, QMessageBox::Critical);
-        QCOMPARE(pBox->buttons, QMessageBox::Ok | QMessageBox::Abort);
-        QCOMPARE(pBox->sText, sReport + sDialogTail);
+        QCOMPARE(pBox->sCaption, QString("Plurinoms français"));
+        QCOMPARE(pBox->icon, QMessageBox::Information);
+        QCOMPARE(pBox->buttons, QMessageBox::Ok);
+        QCOMPARE(pBox->labelFormat, Qt::PlainText);
+        QCOMPARE(pBox->sText, Report(sCauses));
         // The counts agree with the nouns kept, in the order of the file.
         QCOMPARE(w()->iNouns, 12);
         QCOMPARE(w()->iNonRegular, 9);
@@ -102,22 +134,72 @@ private slots:
         }
     }
 
-    // Lines without a kind code come first, as the loader raises them; the
-    // nouns without a plural follow in a box of their own.
+    // Lines without a kind code come first, in the same one box.
     void afterShortLines() {
         pCwd->write("plurinoms.txt", NounLine("chat", '-') + "court\n" + NounLine("truc", 'X') +
                                          NounLine("nez", 'R'));
-        const auto pShort = pAnswerer->expectBox(QMessageBox::Ok);
-        const auto pLeftOut = pAnswerer->expectBox(QMessageBox::Ok);
+        const auto pBox = pAnswerer->expectBox(QMessageBox::Ok);
         windows.create();
-        QCOMPARE(pShort->sText, "plurinoms.txt : ligne 2 : moins de 31 caractères, pas de code de "
-                                "règle." +
-                                    sDialogTail);
-        QCOMPARE(pLeftOut->sText, "plurinoms.txt : ligne 3 : code de règle inconnu." + sDialogTail);
-        QVERIFY(pLeftOut->bWindowsHidden);
+        QCOMPARE(pBox->icon, QMessageBox::Information);
+        QCOMPARE(pBox->sText, Report("plurinoms.txt : ligne 2 : moins de 31 caractères, pas de"
+                                     " code de règle\r\nplurinoms.txt : ligne 3 : code de règle"
+                                     " inconnu"));
+        QVERIFY(pBox->bWindowsHidden);
         QCOMPARE(w()->iNouns, 2);
         QCOMPARE(w()->iNonRegular, 1);
         QCOMPARE(w()->iQuestions, 2);
+    }
+
+    // A list saved in Latin-1: its accented nouns are left out, named with
+    // the reason in words, and the exercise asks only what can be answered.
+    void latin1List() {
+        pCwd->write("plurinoms.txt", Latin1List());
+        const auto pBox = pAnswerer->expectBox(QMessageBox::Ok);
+        windows.create();
+        QCOMPARE(pBox->icon, QMessageBox::Information);
+        QCOMPARE(pBox->sText,
+                 Report("plurinoms.txt : lignes 1, 2, 15 : nom qui n'est pas en UTF-8 (le fichier"
+                        " est enregistré dans un autre codage : enregistrez-le en UTF-8)"));
+        QVERIFY(!pBox->sText.contains(QChar::ReplacementCharacter));
+        QCOMPARE(w()->iNouns, int(MixedNouns().size()));
+        QVERIFY(windows.show());
+        const QStringList aAsked = playToTheEnd();
+        QCOMPARE(aAsked.size(), int(MixedNouns().size()));
+        for (const QString& sAsked : aAsked) {
+            QVERIFY2(!sAsked.contains(QChar::ReplacementCharacter), qPrintable(sAsked));
+            QVERIFY2(FindFixtureNoun(MixedNouns(), sAsked.toStdString()), qPrintable(sAsked));
+        }
+    }
+
+    // A UTF-16 list, with its mark or without: one plain report that says
+    // what the file is, then the window with nothing to ask.
+    void utf16List_data() {
+        QTest::addColumn<QByteArray>("file");
+        std::string sList = "# liste\r\n";
+        for (const TFixtureNoun& noun : MixedNouns())
+            if ((noun.sSingular + noun.sPlural).find('\xC3') == std::string::npos)
+                sList += NounFileLine(noun.sSingular, noun.cKind, "\r\n");
+        const std::string sWithMark = Utf16LE(sList);
+        QTest::newRow("with its mark") << QByteArray::fromStdString(sWithMark);
+        QTest::newRow("without") << QByteArray::fromStdString(sWithMark.substr(2));
+    }
+    void utf16List() {
+        QFETCH(QByteArray, file);
+        pCwd->write("plurinoms.txt", file.toStdString());
+        const auto pBox = pAnswerer->expectBox(QMessageBox::Ok);
+        windows.create();
+        QVERIFY(pBox->bWindowsHidden);
+        QCOMPARE(pBox->icon, QMessageBox::Information);
+        QCOMPARE(pBox->buttons, QMessageBox::Ok);
+        QCOMPARE(pBox->sText,
+                 QString::fromStdString(FrenchSpaces(
+                     "La liste des noms ne peut pas être lue :\r\n\r\nplurinoms.txt : le fichier"
+                     " est enregistré en UTF-16 (ce que certains éditeurs appellent « Unicode »),"
+                     " que le programme ne lit pas : enregistrez-le en UTF-8.")));
+        QCOMPARE(w()->iNouns, 0);
+        QVERIFY(w()->aNounsDone.empty());
+        QVERIFY(windows.show());
+        QVERIFY(!w()->btQuestion->isEnabled());
     }
 
     // A list of nothing but such nouns leaves nothing to ask.
@@ -125,7 +207,7 @@ private slots:
         pCwd->write("plurinoms.txt", NounLine("truc", 'X') + NounLine("machin", '?'));
         const auto pBox = pAnswerer->expectBox(QMessageBox::Ok);
         windows.create();
-        QCOMPARE(pBox->sText, "plurinoms.txt : lignes 1, 2 : code de règle inconnu." + sDialogTail);
+        QCOMPARE(pBox->sText, Report("plurinoms.txt : lignes 1, 2 : code de règle inconnu"));
         QCOMPARE(w()->iNouns, 0);
         QCOMPARE(w()->iNonRegular, 0);
         QVERIFY(w()->aNounsDone.empty());

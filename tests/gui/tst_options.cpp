@@ -141,30 +141,74 @@ private slots:
         QCOMPARE(w()->iQuestionsSet, 25);
     }
 
-    // Cancel keeps the setting, also when it differs from the running count.
-    void cancelKeepsSetting() {
-        start(RegularNounFile(30));
-        QVERIFY(askCount(QString())->bSeen);
-        QCOMPARE(w()->iQuestionsSet, 20);
-        QVERIFY(askCount("30")->bSeen);
-        const auto pSeen = askCount(QString());
-        QCOMPARE(pSeen->sInitial, QString("20")); // the running exercise's count
-        QCOMPARE(w()->iQuestionsSet, 30);
-        // Closing the dialog is a Cancel too.
-        pAnswerer->expect([](QWidget* pModal) { pModal->close(); });
-        w()->mOptionsQuestions->trigger();
-        QCOMPARE(w()->iQuestionsSet, 30);
+    // Cancel gives the dialog's initial text back, the running exercise's
+    // count, which then goes through the clamp like an entered one. Steps
+    // are entered texts; a null one cancels, "close" closes the dialog.
+    void cancelTakesRunningCount_data() {
+        QTest::addColumn<int>("iNouns");
+        QTest::addColumn<QStringList>("aSteps");
+        QTest::addColumn<QStringList>("aInitials"); // what the dialog showed each time
+        QTest::addColumn<int>("iSetting");
+        const QString sCancel;
+        QTest::newRow("right after start") << 30 << QStringList{sCancel} << QStringList{"20"} << 20;
+        QTest::newRow("changed, then cancelled")
+            << 30 << QStringList{"30", sCancel} << QStringList{"20", "20"} << 20;
+        QTest::newRow("changed, then closed")
+            << 30 << QStringList{"30", "close"} << QStringList{"20", "20"} << 20;
+        QTest::newRow("changed, then OK on the same")
+            << 30 << QStringList{"30", "30"} << QStringList{"20", "20"} << 30;
+        // With fewer nouns than 20 the running count is shorter; the lower
+        // bound of 10 applies to it as to an entered value.
+        QTest::newRow("15 nouns") << 15 << QStringList{sCancel} << QStringList{"15"} << 15;
+        QTest::newRow("8 nouns") << 8 << QStringList{sCancel} << QStringList{"8"} << 10;
+    }
+    void cancelTakesRunningCount() {
+        QFETCH(int, iNouns);
+        QFETCH(QStringList, aSteps);
+        QFETCH(QStringList, aInitials);
+        QFETCH(int, iSetting);
+        start(RegularNounFile(iNouns));
+        for (qsizetype i = 0; i < aSteps.size(); ++i) {
+            QString sInitial;
+            if (aSteps[i] == "close") {
+                pAnswerer->expect([&sInitial](QWidget* pModal) {
+                    if (auto* pDialog = qobject_cast<QInputDialog*>(pModal))
+                        sInitial = pDialog->textValue();
+                    pModal->close();
+                });
+                w()->mOptionsQuestions->trigger();
+            } else {
+                const auto pSeen = askCount(aSteps[i]);
+                QVERIFY(pSeen->bSeen);
+                sInitial = pSeen->sInitial;
+            }
+            QCOMPARE(sInitial, aInitials[i]);
+        }
+        QCOMPARE(w()->iQuestionsSet, iSetting);
         w()->mExerciseNew->trigger();
-        QCOMPARE(w()->iQuestions, 30);
-        QCOMPARE(askCount(QString())->sInitial, QString("30"));
+        QCOMPARE(w()->iQuestions, std::min(iSetting, iNouns));
     }
 
+    // With regular nouns left out the dialog shows the shorter running
+    // count, and Cancel makes it the setting (at least 10).
+    void dialogShowsShortenedCount_data() {
+        QTest::addColumn<int>("iNonRegular");
+        QTest::addColumn<int>("iSetting");
+        QTest::newRow("12 not regular") << 12 << 12;
+        QTest::newRow("9 not regular") << 9 << 10;
+    }
     void dialogShowsShortenedCount() {
-        start(NounFile(MixedNouns()));
+        QFETCH(int, iNonRegular);
+        QFETCH(int, iSetting);
+        std::string sList = RegularNounFile(30);
+        for (int i = 0; i < iNonRegular; ++i)
+            sList += NounFileLine("cheval", 'L', "\n");
+        start(sList);
         w()->mOptionsRegExclude->trigger();
         w()->mExerciseNew->trigger();
-        QCOMPARE(askCount(QString())->sInitial, QString("9"));
-        QCOMPARE(w()->iQuestionsSet, 20);
+        QCOMPARE(w()->iQuestions, iNonRegular);
+        QCOMPARE(askCount(QString())->sInitial, QString::number(iNonRegular));
+        QCOMPARE(w()->iQuestionsSet, iSetting);
     }
 
     void toggle() {

@@ -78,7 +78,10 @@ private slots:
         windows.create();
         QVERIFY(windows.show());
     }
-    void cleanup() { end(); }
+    void cleanup() {
+        end();
+        QApplication::setFont(ProgramFont());
+    }
 
     void face() {
         QVERIFY2(QFontDatabase::hasFamily(sProgramFace),
@@ -89,6 +92,28 @@ private slots:
             QVERIFY2(QFontInfo(pControl->font()).family() == sProgramFace,
                      qPrintable(pControl->objectName()));
         QCOMPARE(QFontInfo(h()->btClose->font()).family(), sProgramFace);
+    }
+
+    // A platform theme that sets the desktop's font once the windows exist
+    // (qt6ct does) changes the application's font, not the fixed layout.
+    void desktopFontChange() {
+        QVERIFY(QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")));
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 11));
+        QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("DejaVu Sans"));
+        // Once the event loop runs, Qt tells every widget of the change;
+        // Qt Test runs none, so the test tells them.
+        QEvent change(QEvent::ApplicationFontChange);
+        for (QWidget* pWidget : QApplication::allWidgets())
+            QCoreApplication::sendEvent(pWidget, &change);
+        for (QWidget* pWindow : {static_cast<QWidget*>(w()), static_cast<QWidget*>(h())})
+            for (QWidget* pControl : pWindow->findChildren<QWidget*>()) {
+                if (pControl->isWindow() || pControl == h()->edHelp ||
+                    h()->edHelp->isAncestorOf(pControl))
+                    continue; // the help text has its fixed-pitch face
+                QVERIFY2(QFontInfo(pControl->font()).family() == sProgramFace,
+                         qPrintable(pControl->objectName()));
+                QCOMPARE(pControl->font().pixelSize(), pControl == w()->StaticText1 ? 22 : 17);
+            }
     }
 
     // A face that is not installed gives the system's sans-serif face.

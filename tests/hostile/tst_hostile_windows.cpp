@@ -4,6 +4,8 @@
 // works. The real windows are built in a temporary working directory.
 #include "../gui/fixtures.h"
 
+#include "french.h"
+
 #include <QElapsedTimer>
 
 #include <memory>
@@ -76,21 +78,25 @@ private slots:
 };
 
 // A noun list that cannot be loaded: the dialog before the main window, then
-// the program goes on with the nouns that were read.
+// the program goes on with the nouns that were read. Lines that carry no noun
+// are a notice instead, in an information box.
 void tst_hostile_windows::nounList_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("error");
     QTest::addColumn<int>("nouns");
-    QTest::newRow("missing") << "missing" << QByteArray() << "File not found" << 0;
-    QTest::newRow("directory") << "directory" << QByteArray() << "Is a directory" << 0;
+    QTest::addColumn<bool>("notice");
+    QTest::newRow("missing") << "missing" << QByteArray() << "File not found" << 0 << false;
+    QTest::newRow("directory") << "directory" << QByteArray() << "Is a directory" << 0 << false;
     QTest::newRow("link to /dev/zero")
-        << "link to /dev/zero" << QByteArray() << "Not a regular file" << 0;
-    QTest::newRow("FIFO") << "fifo" << QByteArray() << "Not a regular file" << 0;
+        << "link to /dev/zero" << QByteArray() << "Not a regular file" << 0 << false;
+    QTest::newRow("FIFO") << "fifo" << QByteArray() << "Not a regular file" << 0 << false;
     QTest::newRow("short lines among good ones")
         << "data" << QByteArray::fromStdString("chat\n" + GoodNounFile() + "\xFF\xFE\n")
-        << "plurinoms.txt : lignes 1, 12 : moins de 31 caractères, pas de code de règle"
-        << int(aGoodNouns.size());
+        << QString::fromStdString(
+               FrenchSpaces("plurinoms.txt : lignes 1, 12 : moins de 31 caractères, pas de code"
+                            " de règle"))
+        << int(aGoodNouns.size()) << true;
 }
 
 void tst_hostile_windows::nounList() {
@@ -98,6 +104,7 @@ void tst_hostile_windows::nounList() {
     QFETCH(QByteArray, data);
     QFETCH(QString, error);
     QFETCH(int, nouns);
+    QFETCH(bool, notice);
     TTempCwd cwd;
     if (kind == "data")
         cwd.write("plurinoms.txt", data.toStdString());
@@ -112,7 +119,13 @@ void tst_hostile_windows::nounList() {
     TfPlurinoms* pMain = windows.pMain.get();
     TfHelp* pHelp = windows.pHelp.get();
     QVERIFY(pBox->bSeen);
-    QCOMPARE(pBox->sText, error + "." + sDialogTail);
+    if (notice) {
+        QCOMPARE(pBox->icon, QMessageBox::Information);
+        QVERIFY2(pBox->sText.contains("\r\n" + error + "\r\n"), qPrintable(pBox->sText));
+    } else {
+        QCOMPARE(pBox->icon, QMessageBox::Critical);
+        QCOMPARE(pBox->sText, error + "." + sDialogTail);
+    }
     QVERIFY(pBox->bWindowsHidden);
     QVERIFY(!pMain->isVisible()); // reported before the window is shown
     QCOMPARE(pMain->iNouns, nouns);

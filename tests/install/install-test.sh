@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Installs the build tree into a temporary prefix and checks what a desktop
-# and a package manager see there: every file in its place, the menu entry and
-# the AppStream metadata accepted by their validators, clean manual pages, the
-# installed checker satisfied with the installed list, and the program started
-# from its menu entry (on an Xvfb of its own) running in the installed data
-# directory, where it finds its noun list.
-# Usage: install-test.sh BUILD_DIR CMAKE
+# and a package manager see there: every file in its place (the site list in
+# etc/ with its link in the data directory, a /usr install's in /etc), the
+# menu entry and the AppStream metadata accepted by their validators, clean
+# manual pages in English and French, the installed checker satisfied with the
+# installed list, and the program started from its menu entry (on an Xvfb of
+# its own) running in the installed data directory, where it finds its list.
+# Usage: install-test.sh BUILD_DIR CMAKE PROGRAM...
 set -euo pipefail
 build=$1
 cmake=$2
+programs=("${@:3}")
 source "$(dirname "$0")/../x11-driver.sh"
 
-require_tools Xvfb xdpyinfo xdotool gio desktop-file-validate appstreamcli man
+require_tools Xvfb xdpyinfo xdotool xprop gio desktop-file-validate appstreamcli man
 unset QT_QPA_PLATFORM # the real X display, not offscreen
 # No session bus: nothing that the test starts may outlive it.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
@@ -47,26 +49,51 @@ prefix=$root/usr
 
 app=org.plurinoms.Plurinoms
 expected=(
-    bin/plurinoms bin/plurinoms-check
-    share/plurinoms/plurinoms.txt share/plurinoms/help1.txt share/plurinoms/help2.txt
+    etc/plurinoms/plurinoms.txt share/plurinoms/help1.txt share/plurinoms/help2.txt
     share/applications/$app.desktop share/metainfo/$app.metainfo.xml
-    share/man/man1/plurinoms.1.gz share/man/man1/plurinoms-check.1.gz
-    share/doc/plurinoms/copyright share/doc/plurinoms/changelog.gz
 )
-expected+=(share/icons/hicolor/scalable/apps/$app.svg)
-for size in 16 32 48 64 128 256; do
-    expected+=(share/icons/hicolor/${size}x$size/apps/$app.png)
+for program in "${programs[@]}"; do
+    expected+=(bin/$program share/man/man1/$program.1.gz share/man/fr/man1/$program.1.gz)
+done
+editor=org.plurinoms.Plurinoms.Listes
+expected+=(share/applications/$editor.desktop share/metainfo/$editor.metainfo.xml)
+for icon in $app $editor; do
+    expected+=(share/icons/hicolor/scalable/apps/$icon.svg)
+    for size in 16 32 48 64 128 256; do
+        expected+=(share/icons/hicolor/${size}x$size/apps/$icon.png)
+    done
 done
 for file in "${expected[@]}"; do
     [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
-[ -x "$prefix/bin/plurinoms" ] && [ -x "$prefix/bin/plurinoms-check" ] ||
-    fail "the programs are not executable"
-# Nothing lands outside the prefix, and nothing beyond the list above.
-installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
-wanted=$(printf '%s\n' "${expected[@]}" | sort)
+for program in "${programs[@]}"; do
+    [ -x "$prefix/bin/$program" ] || fail "$program is not executable"
+done
+# Nothing lands outside the prefix, and nothing beyond the list above and the
+# one link below.
+installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort)
+wanted=$(printf '%s\n' "${expected[@]}" share/plurinoms/plurinoms.txt | sort)
 [ "$installed" = "$wanted" ] || fail "unexpected installed files:
 $(diff <(echo "$wanted") <(echo "$installed") || true)"
+# The data folder's list is a relative link to the site list, so that the
+# menu entry's folder holds all three files and the tree can move.
+link=$prefix/share/plurinoms/plurinoms.txt
+[ -L "$link" ] || fail "share/plurinoms/plurinoms.txt is not a link"
+[ "$(readlink "$link")" = ../../etc/plurinoms/plurinoms.txt ] ||
+    fail "share/plurinoms/plurinoms.txt links to $(readlink "$link")"
+cmp -s "$link" "$(dirname "$0")/../../data/plurinoms.txt" ||
+    fail "the site list is not the shipped list"
+
+# Installed for /usr, the site list goes to /etc, as GNU and Debian want it.
+DESTDIR=$root/staged "$cmake" --install "$build" --prefix /usr >"$root/install.log" || {
+    cat "$root/install.log"
+    fail "cmake --install --prefix /usr failed"
+}
+[ -f "$root/staged/etc/plurinoms/plurinoms.txt" ] || fail "no /etc/plurinoms/plurinoms.txt for /usr"
+[ "$(readlink "$root/staged/usr/share/plurinoms/plurinoms.txt")" = \
+    ../../../etc/plurinoms/plurinoms.txt ] || fail "the /usr data folder's list links to \
+$(readlink "$root/staged/usr/share/plurinoms/plurinoms.txt")"
+[ ! -e "$root/staged/usr/etc" ] || fail "a /usr install wrote usr/etc"
 
 desktop=$prefix/share/applications/$app.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
@@ -81,10 +108,32 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 grep -q '^Name\[fr\]=' "$desktop" && grep -q '^Comment\[fr\]=' "$desktop" ||
     fail "the menu entry has no French name or comment"
 
-for page in plurinoms plurinoms-check; do
-    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 \
-        "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
-    [ -z "$warnings" ] || fail "man page $page: $warnings"
+# The editor's entry: valid, French, its own icon, the installed program
+# with the file it is given.
+editor_entry=$prefix/share/applications/$editor.desktop
+desktop-file-validate "$editor_entry" && [ -z "$(desktop-file-validate "$editor_entry")" ] ||
+    fail "desktop-file-validate rejects or warns about $editor_entry"
+appstreamcli validate --no-net "$prefix/share/metainfo/$editor.metainfo.xml" ||
+    fail "appstreamcli rejects the editor's metainfo"
+[ "$(sed -n 's/^Exec=//p' "$editor_entry")" = "$prefix/bin/plurinoms-listes %f" ] ||
+    fail "the editor's Exec= is '$(sed -n 's/^Exec=//p' "$editor_entry")'"
+[ "$(sed -n 's/^Icon=//p' "$editor_entry")" = "$editor" ] || fail "the editor's Icon= is wrong"
+# The class of the editor's window (X11's WM_CLASS), which ties it to its entry.
+grep -q '^StartupWMClass=plurinoms-listes$' "$editor_entry" ||
+    fail "the editor's entry names no StartupWMClass"
+grep -q '^Name\[fr\]=Listes Plurinoms$' "$editor_entry" ||
+    fail "the editor's menu entry is not named \"Listes Plurinoms\" in French"
+
+for page in "$prefix"/share/man/man1/*.1.gz "$prefix"/share/man/fr/man1/*.1.gz; do
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man page ${page#"$prefix"/}: $warnings"
+done
+# Each language in its own section: the English pages in man1, the French in fr/man1.
+for program in "${programs[@]}"; do
+    zgrep -q '^\.SH NAME$' "$prefix/share/man/man1/$program.1.gz" ||
+        fail "man1/$program.1.gz is not the English page"
+    zgrep -q '^\.SH NOM$' "$prefix/share/man/fr/man1/$program.1.gz" ||
+        fail "fr/man1/$program.1.gz is not the French page"
 done
 
 # The installed checker finds the installed list sound.
@@ -101,6 +150,11 @@ pid=$$ # the launched program is not our child: wait_windows watches this script
 main=$(wait_windows '^Grammaire français\.e$') || fail "the main window did not appear"
 pid=
 program=$(xdotool getwindowpid "$main") || fail "the main window names no process"
+# Docks and task bars match the running window to its menu entry by the class
+# in WM_CLASS.
+wm_class=$(xprop -id "$main" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+[ -n "$(entry StartupWMClass)" ] && [ "$wm_class" = "$(entry StartupWMClass)" ] ||
+    fail "the window's class is '$wm_class', the entry's StartupWMClass '$(entry StartupWMClass)'"
 if xdotool search --onlyvisible --name '^plurinoms$' >/dev/null 2>&1; then
     fail "the program showed an error box"
 fi

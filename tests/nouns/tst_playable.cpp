@@ -1,7 +1,9 @@
-// The nouns an exercise can ask: those without a plural are left out after
-// the load and reported once, by line and by reason.
+// The nouns an exercise can ask: those without a plural or not in UTF-8 are
+// left out after the load and reported once, by line and by reason, with the
+// lines that carry no kind code; a UTF-16 list is not read at all.
 #include "fixtures.h"
 
+#include "french.h"
 #include "playable.h"
 
 namespace {
@@ -9,6 +11,22 @@ namespace {
 const std::string sCause1 = " : caractère 31 blanc, pas de code de règle";
 const std::string sCause2 = " : code de règle inconnu";
 const std::string sCause3 = " : aucun pluriel avec ce code de règle";
+const std::string sNotUtf8 = " : nom qui n'est pas en UTF-8 (le fichier est enregistré dans un"
+                             " autre codage : enregistrez-le en UTF-8)";
+
+// A text as the start-up report gives it: with its French spaces.
+QString French(const std::string& s) {
+    return QString::fromStdString(FrenchSpaces(s));
+}
+
+std::string Utf16LE(const std::string& sAscii) {
+    std::string s;
+    for (char c : sAscii) {
+        s += c;
+        s += '\0';
+    }
+    return s;
+}
 
 QStringList Singulars(const TNouns& aNouns) {
     QStringList a;
@@ -70,6 +88,13 @@ private slots:
         QTest::newRow("more than five of a cause")
             << B(sMany + sGood) << QStringList{"cheval", "chat"} << QList<int>{8, 9} << 1
             << QString::fromStdString("plurinoms.txt : lignes 1, 2, 3, 4, 5 et 2 autres" + sCause2);
+        // Latin-1 bytes: gâteau and éventail have their plurals, but no answer
+        // can match what the learner would be shown.
+        QTest::newRow("not UTF-8")
+            << B(NounLine("g\xE2teau", 'R') + "\n" + sGood + NounLine("\xE9ventail", 'L') + "\n" +
+                 NounLine("\xE9l\xE8ve", 'X') + "\n")
+            << QStringList{"cheval", "chat"} << QList<int>{2, 3} << 1
+            << QString::fromStdString("plurinoms.txt : lignes 1, 4, 5" + sNotUtf8);
         QTest::newRow("none left")
             << B(NounLine("truc", 'X') + "\n") << QStringList() << QList<int>() << 0
             << QString::fromStdString("plurinoms.txt : ligne 1" + sCause2);
@@ -86,7 +111,7 @@ private slots:
         ParseNouns(data.toStdString(), "plurinoms.txt", aNouns, iNouns, iNonRegular, &aLines);
         const std::int32_t iLoaded = iNouns;
         const std::string sReport =
-            LeaveOutNounsWithoutPlural("plurinoms.txt", aNouns, aLines, iNouns, iNonRegular);
+            LeaveOutUnanswerableNouns("plurinoms.txt", aNouns, aLines, iNouns, iNonRegular);
         QCOMPARE(QString::fromStdString(sReport), report);
         QCOMPARE(Singulars(aNouns), kept);
         QCOMPARE(QList<int>(aLines.begin(), aLines.end()), lines);
@@ -126,7 +151,7 @@ private slots:
         TNounLines aLines(lines.begin(), lines.end());
         std::int32_t iNouns = 4, iNonRegular = 3;
         const std::string sReport =
-            LeaveOutNounsWithoutPlural("plurinoms.txt", aNouns, aLines, iNouns, iNonRegular);
+            LeaveOutUnanswerableNouns("plurinoms.txt", aNouns, aLines, iNouns, iNonRegular);
         QCOMPARE(QString::fromStdString(sReport), report);
         QCOMPARE(Singulars(aNouns), (QStringList{"cheval", "chat"}));
         QCOMPARE(QList<int>(aLines.begin(), aLines.end()), keptLines);
@@ -139,10 +164,72 @@ private slots:
         TNouns aNouns = {{"cheval", 'L'}, {"chat", '-'}};
         TNounLines aLines{3};
         std::int32_t iNouns = 2, iNonRegular = 1;
-        QCOMPARE(LeaveOutNounsWithoutPlural("plurinoms.txt", aNouns, aLines, iNouns, iNonRegular),
+        QCOMPARE(LeaveOutUnanswerableNouns("plurinoms.txt", aNouns, aLines, iNouns, iNonRegular),
                  std::string());
         QCOMPARE(aLines, (TNounLines{3, 0}));
         QCOMPARE(iNouns, 2);
+    }
+
+    // The drill's reading of plurinoms.txt: one report of everything left out.
+    void readAnswerable_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QString>("report");
+        const auto B = Bytes;
+        const std::string sGood = NounLine("cheval", 'L') + "\n" + NounLine("chat", '-') + "\n";
+        const std::string sHead = "Ces lignes de la liste des noms sont laissées de côté ;"
+                                  " l'exercice se fait sans elles :\r\n\r\n";
+        const std::string sTail = "\r\n\r\nLa commande plurinoms-check dit comment les corriger.";
+        const std::string sUtf16 = "La liste des noms ne peut pas être lue :\r\n\r\n"
+                                   "plurinoms.txt : le fichier est enregistré en UTF-16 (ce que"
+                                   " certains éditeurs appellent « Unicode »), que le programme"
+                                   " ne lit pas : enregistrez-le en UTF-8.";
+        QTest::newRow("all answerable") << B(sGood) << QStringList{"cheval", "chat"} << QString();
+        QTest::newRow("short lines, then the others")
+            << B(sGood + "court\n" + NounLine("truc", 'X') + "\n" + NounLine("g\xE2teau", 'R'))
+            << QStringList{"cheval", "chat"}
+            << French(sHead +
+                      "plurinoms.txt : ligne 3 : moins de 31 caractères, pas de code de"
+                      " règle\r\nplurinoms.txt : ligne 5" +
+                      sNotUtf8 + "\r\nplurinoms.txt : ligne 4" + sCause2 + sTail);
+        QTest::newRow("UTF-16 with its mark")
+            << B("\xFF\xFE" + Utf16LE(sGood)) << QStringList() << French(sUtf16);
+        QTest::newRow("UTF-16 without")
+            << B(Utf16LE("# liste\r\n" + sGood)) << QStringList() << French(sUtf16);
+    }
+    void readAnswerable() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, kept);
+        QFETCH(QString, report);
+        TTempCwd dir;
+        dir.write("plurinoms.txt", file.toStdString());
+        TNouns aNouns{{"reste", '-'}};
+        std::int32_t iNouns = 7, iNonRegular = 7;
+        std::string sReport = "reste";
+        ReadAnswerableNouns(aNouns, iNouns, iNonRegular, sReport);
+        QCOMPARE(QString::fromStdString(sReport), report);
+        QCOMPARE(Singulars(aNouns), kept);
+        QCOMPARE(iNouns, std::int32_t(kept.size()));
+        QCOMPARE(iNonRegular, std::int32_t(kept.size() > 0));
+    }
+
+    // A file that cannot be read still raises its error, for the error dialog,
+    // and reports nothing more.
+    void readAnswerableMissing() {
+        TTempCwd dir;
+        TNouns aNouns{{"reste", '-'}};
+        std::int32_t iNouns = 1, iNonRegular = 0;
+        std::string sReport = "reste";
+        QString sError;
+        try {
+            ReadAnswerableNouns(aNouns, iNouns, iNonRegular, sReport);
+        } catch (const ENounsError& e) {
+            sError = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(sError, QString("File not found"));
+        QCOMPARE(QString::fromStdString(sReport), QString());
+        QVERIFY(aNouns.empty());
+        QCOMPARE(iNouns, 0);
     }
 
     // The loader itself keeps such lines: the checker and other callers see

@@ -14,15 +14,7 @@ unset QT_QPA_PLATFORM # the real X display, not offscreen
 # No session bus, so that nothing started for the program outlives the test.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 
-work=$(mktemp -d)
-xvfb_pid=
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
+begin_x11_test
 start_xvfb "$work/xvfb.log"
 mkdir "$work/run"
 cp "$data"/*.txt "$work/run"/

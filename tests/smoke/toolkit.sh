@@ -15,19 +15,12 @@ unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_FONT_DPI QT_ENABLE_HIGHDPI_SCALING QT_S
 # No session bus, so that nothing started for the program outlives the test.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 
-work=$(mktemp -d)
-xvfb_pid=
-pid=
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
+begin_x11_test
 
-# A display of our own, large enough for the window at twice its size; it is
-# never reset, so the density set on the root window outlives each client.
-start_xvfb "$work/xvfb.log" 2048x1536x24
+# A display of our own, large enough for both windows at twice their size
+# where they are laid out; it is never reset, so the density set on the root
+# window outlives each client.
+start_xvfb "$work/xvfb.log" 2560x1600x24
 
 cp "$data"/*.txt "$work"/
 cd "$work"

@@ -1,0 +1,34 @@
+// Where the windows open. Each has its place and size laid out in pixels; on
+// a screen too small for it, or on one of several monitors side by side, it
+// moves into the available geometry of the screen it opens on (never across
+// two monitors), and a window that cannot fit at the scale the desktop asks
+// for makes the whole program open at the largest scale at which it fits.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <initializer_list>
+
+class QScreen;
+class QWidget;
+
+// The top-left corner for a window of size szFrame wanted at ptWanted, moved
+// as little as possible to lie within rAvailable; a window larger than
+// rAvailable keeps to its top and left edges.
+QPoint FitInto(const QRect& rAvailable, const QPoint& ptWanted, const QSize& szFrame);
+
+// The screen a window wanted at ptWanted opens on: the one that holds the
+// point, else the primary screen; null when there is no screen at all.
+QScreen* ScreenFor(const QPoint& ptWanted);
+
+// Moves the top-level pWindow to ptWanted, or into the available geometry of
+// its screen where it would reach past it; once more, with its frame, when it
+// first shows.
+void PlaceWindow(QWidget* pWindow, const QPoint& ptWanted);
+
+// The largest factor, at most 1, by which the windows laid out in aLayouts
+// (place and size at the present scale) must shrink so that each fits whole
+// on the screen it opens on.
+double FittingScale(std::initializer_list<QRect> aLayouts);

@@ -1,0 +1,147 @@
+// The model's actions on whole lines, each one undo step: lines inserted,
+// removed and moved, suggested codes confirmed, look-alike characters
+// replaced all over the list.
+#include "listmodel.h"
+
+#include "listcommands.h"
+#include "lookalike.h"
+#include "utf8.h"
+
+#include <algorithm>
+
+void TListModel::InsertLines(int iRow, const std::vector<std::string>& aLines,
+                             const QString& sAction) {
+    if (aLines.empty())
+        return;
+    std::vector<TDocLine> aNew;
+    aNew.reserve(aLines.size());
+    for (const std::string& sLine : aLines)
+        aNew.push_back({sLine, doc.NewLineEnd()});
+    stack.push(new TReplaceLinesCommand(doc, doc.Plan(iRow, 0, std::move(aNew)), sAction));
+}
+
+std::vector<std::vector<int>> TListModel::Blocks(std::vector<int> aRows) const {
+    std::sort(aRows.begin(), aRows.end());
+    aRows.erase(std::unique(aRows.begin(), aRows.end()), aRows.end());
+    std::vector<std::vector<int>> aBlocks;
+    for (const int iRow : aRows) {
+        if (iRow < 0 || iRow >= doc.LineCount())
+            continue;
+        if (aBlocks.empty() || aBlocks.back().back() + 1 != iRow)
+            aBlocks.emplace_back();
+        aBlocks.back().push_back(iRow);
+    }
+    return aBlocks;
+}
+
+void TListModel::RemoveLines(std::vector<int> aRows) {
+    const auto aBlocks = Blocks(std::move(aRows));
+    if (aBlocks.empty())
+        return;
+    stack.beginMacro(QStringLiteral("Suppression de lignes"));
+    // From the bottom up, so that the rows of the blocks above stay where they are.
+    for (auto it = aBlocks.rbegin(); it != aBlocks.rend(); ++it)
+        stack.push(
+            new TReplaceLinesCommand(doc, doc.Plan(it->front(), int(it->size()), {}), QString()));
+    stack.endMacro();
+}
+
+bool TListModel::MoveLines(std::vector<int> aRows, int iBy) {
+    auto aBlocks = Blocks(std::move(aRows));
+    if (aBlocks.empty() || (iBy < 0 && aBlocks.front().front() == 0) ||
+        (iBy > 0 && aBlocks.back().back() == doc.LineCount() - 1))
+        return false;
+    if (iBy > 0)
+        std::reverse(aBlocks.begin(), aBlocks.end());
+    stack.beginMacro(iBy < 0 ? QStringLiteral("Monter des lignes")
+                             : QStringLiteral("Descendre des lignes"));
+    for (const std::vector<int>& block : aBlocks) {
+        // The block and the line it passes trade places.
+        const int iFirst = iBy < 0 ? block.front() - 1 : block.front();
+        const int iCount = int(block.size()) + 1;
+        std::vector<TDocLine> aNew = doc.Lines(iFirst, iCount);
+        if (iBy < 0)
+            std::rotate(aNew.begin(), aNew.begin() + 1, aNew.end());
+        else
+            std::rotate(aNew.rbegin(), aNew.rbegin() + 1, aNew.rend());
+        // The last line keeps the file's ending, with or without a line end.
+        if (iFirst + iCount == doc.LineCount())
+            std::swap(aNew.back().End, aNew[iBy < 0 ? aNew.size() - 2 : 0].End);
+        stack.push(
+            new TReplaceLinesCommand(doc, doc.Plan(iFirst, iCount, std::move(aNew)), QString()));
+    }
+    stack.endMacro();
+    return true;
+}
+
+int TListModel::ConfirmSuggested(const std::vector<int>& aRows) {
+    std::vector<TSetLinesCommand::TEdit> aEdits;
+    for (const int iRow : aRows) {
+        if (iRow < 0 || iRow >= doc.LineCount() || doc.Kind(iRow) != TLineKind::Short)
+            continue;
+        const std::string sNoun = NounLineNoun(doc.Text(iRow));
+        if (!NounFieldError(sNoun).empty())
+            continue;
+        aEdits.push_back({iRow, FormatNounLine(sNoun, Suggestion(sNoun))});
+    }
+    const int iCount = int(aEdits.size());
+    if (iCount > 0)
+        stack.push(new TSetLinesCommand(doc, std::move(aEdits),
+                                        QStringLiteral("Confirmation des codes suggérés")));
+    return iCount;
+}
+
+namespace {
+
+// The line with the look-alike characters of its noun and its code replaced,
+// a noun line written again in its columns (a ligature or an invisible
+// character changes the noun's length); iCount gets how many were replaced.
+// The line as it is when there is none, or when the noun would no longer fit.
+std::string WithoutLookalikes(std::string_view sText, int& iCount) {
+    iCount = 0;
+    const TLineKind kind = LineKindOf(sText);
+    if (kind == TLineKind::Short) {
+        iCount = ::CountLookalikes(sText);
+        return std::string(UTF8Trim(ReplaceLookalikes(sText)));
+    }
+    TNoun noun;
+    if (kind != TLineKind::Noun || !ParseNounLine(sText, noun))
+        return std::string(sText);
+    const TLookalike* pCode = FindLookalike(NounLineCode(sText));
+    const bool bCode = pCode && pCode->Typed.size() == 1;
+    const int iInNoun = ::CountLookalikes(noun.Singular);
+    const std::string sNoun(UTF8Trim(ReplaceLookalikes(noun.Singular)));
+    if ((iInNoun == 0 && !bCode) || !NounFieldError(sNoun).empty())
+        return std::string(sText);
+    iCount = iInNoun + (bCode ? 1 : 0);
+    return FormatNounLine(sNoun, bCode ? pCode->Typed[0] : noun.Kind, NounLineFree(sText));
+}
+
+} // namespace
+
+int TListModel::CountLookalikes() const {
+    int iCount = 0;
+    for (int iRow = 0; iRow < doc.LineCount(); ++iRow) {
+        int iInLine = 0;
+        WithoutLookalikes(doc.Text(iRow), iInLine);
+        iCount += iInLine;
+    }
+    return iCount;
+}
+
+int TListModel::ReplaceLookalikes() {
+    std::vector<TSetLinesCommand::TEdit> aEdits;
+    int iCount = 0;
+    for (int iRow = 0; iRow < doc.LineCount(); ++iRow) {
+        int iInLine = 0;
+        std::string sNew = WithoutLookalikes(doc.Text(iRow), iInLine);
+        if (iInLine == 0)
+            continue;
+        iCount += iInLine;
+        aEdits.push_back({iRow, std::move(sNew)});
+    }
+    if (!aEdits.empty())
+        stack.push(new TSetLinesCommand(
+            doc, std::move(aEdits), QStringLiteral("Remplacement des caractères typographiques")));
+    return iCount;
+}

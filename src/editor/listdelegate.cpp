@@ -1,0 +1,139 @@
+#include "listdelegate.h"
+
+#include "listlines.h"
+#include "listmodel.h"
+#include "nounkinds.h"
+#include "plural.h"
+#include "utf8.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QValidator>
+
+namespace {
+
+// Refuses, as the teacher types, what cannot stand in the noun field: more
+// than 30 characters, a line end, a "#" at the start (which, on a blank line,
+// begins a comment instead). Blanks at the ends are trimmed when the noun is
+// taken.
+class TNounValidator : public QValidator {
+public:
+    TNounValidator(bool bCommentToo, QObject* pParent)
+        : QValidator(pParent), bComment(bCommentToo) {}
+    State validate(QString& sInput, int& /*iPos*/) const override {
+        if (bComment && sInput.startsWith(u'#'))
+            return Acceptable;
+        const std::string sNoun = sInput.toStdString();
+        return NounFieldError(UTF8Trim(sNoun)).empty() ? Acceptable : Invalid;
+    }
+
+private:
+    bool bComment;
+};
+
+TLineKind KindOfRow(const QModelIndex& index) {
+    return TLineKind(index.data(TListModel::LineKindRole).toInt());
+}
+
+} // namespace
+
+void FillKindChooser(QComboBox& chooser, const QString& sNoun, char cSuggested) {
+    const std::string sSingular = sNoun.toStdString();
+    for (const char cKind : aRuleKinds) {
+        std::string sPlural, sPlural2;
+        GetPlural(TNoun{sSingular, cKind}, sPlural, sPlural2);
+        QString sGives = PluralsText(sPlural, sPlural2);
+        if (sGives.isEmpty())
+            sGives = QStringLiteral("aucun pluriel");
+        QString sItem = QChar::fromLatin1(cKind) + QStringLiteral(" — ") + sGives +
+                        QStringLiteral(" : ") + QString::fromStdString(KindMeaning(cKind));
+        if (cKind == cSuggested)
+            sItem += QStringLiteral(" (suggéré)");
+        chooser.addItem(sItem, QString(QChar::fromLatin1(cKind)));
+    }
+}
+
+TKindChooser::TKindChooser(QWidget* pParent) : QComboBox(pParent) {
+    view()->installEventFilter(this);
+}
+
+bool TKindChooser::ChooseByKey(QKeyEvent* pEvent) {
+    const int iItem = pEvent->text().size() == 1 ? findData(pEvent->text()) : -1;
+    if (iItem < 0)
+        return false;
+    setCurrentIndex(iItem);
+    hidePopup();
+    emit activated(iItem);
+    return true;
+}
+
+void TKindChooser::keyPressEvent(QKeyEvent* pEvent) {
+    if (!ChooseByKey(pEvent))
+        QComboBox::keyPressEvent(pEvent);
+}
+
+bool TKindChooser::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pWatched == view() && pEvent->type() == QEvent::KeyPress &&
+        ChooseByKey(static_cast<QKeyEvent*>(pEvent)))
+        return true;
+    return QComboBox::eventFilter(pWatched, pEvent);
+}
+
+QWidget* TListDelegate::CreateChooser(QWidget* pParent, const QModelIndex& index) const {
+    auto* pChooser = new TKindChooser(pParent);
+    const QString sNoun = index.siblingAtColumn(TListModel::colNoun).data().toString();
+    const QString sSuggested = index.data(TListModel::SuggestedKindRole).toString();
+    FillKindChooser(*pChooser, sNoun, sSuggested.isEmpty() ? 0 : sSuggested.at(0).toLatin1());
+    pChooser->setAccessibleName(QStringLiteral("Code de « %1 »").arg(sNoun));
+    // The items say more than the cell is wide.
+    pChooser->view()->setMinimumWidth(pChooser->view()->sizeHintForColumn(0));
+    // A choice is the edit: taken at once, whether by the mouse, Enter or a code's key.
+    auto* pSelf = const_cast<TListDelegate*>(this);
+    connect(pChooser, &QComboBox::activated, pSelf, [pSelf, pChooser] {
+        emit pSelf->commitData(pChooser);
+        emit pSelf->closeEditor(pChooser, QAbstractItemDelegate::NoHint);
+    });
+    // The list opens with the editor, unless a key has chosen already.
+    QMetaObject::invokeMethod(
+        pChooser,
+        [pChooser] {
+            if (pChooser->isVisible() && pChooser->hasFocus())
+                pChooser->showPopup();
+        },
+        Qt::QueuedConnection);
+    return pChooser;
+}
+
+QWidget* TListDelegate::createEditor(QWidget* pParent, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index) const {
+    if (index.column() == TListModel::colCode)
+        return CreateChooser(pParent, index);
+    QWidget* pEditor = QStyledItemDelegate::createEditor(pParent, option, index);
+    if (auto* pField = qobject_cast<QLineEdit*>(pEditor)) {
+        const TLineKind kind = KindOfRow(index);
+        const bool bComment = kind == TLineKind::Comment;
+        pField->setAccessibleName(bComment ? QStringLiteral("Commentaire") : QStringLiteral("Nom"));
+        if (!bComment)
+            pField->setValidator(new TNounValidator(kind == TLineKind::Blank, pField));
+    }
+    return pEditor;
+}
+
+void TListDelegate::setEditorData(QWidget* pEditor, const QModelIndex& index) const {
+    if (auto* pChooser = qobject_cast<QComboBox*>(pEditor)) {
+        const int iItem = pChooser->findData(index.data(Qt::EditRole).toString());
+        pChooser->setCurrentIndex(iItem < 0 ? 0 : iItem);
+        return;
+    }
+    QStyledItemDelegate::setEditorData(pEditor, index);
+}
+
+void TListDelegate::setModelData(QWidget* pEditor, QAbstractItemModel* pModel,
+                                 const QModelIndex& index) const {
+    if (auto* pChooser = qobject_cast<QComboBox*>(pEditor)) {
+        pModel->setData(index, pChooser->currentData(), Qt::EditRole);
+        return;
+    }
+    QStyledItemDelegate::setModelData(pEditor, pModel, index);
+}

@@ -1,0 +1,76 @@
+#include "listfile.h"
+
+#include "checklist.h"
+#include "nounlist.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QByteArray HashOf(std::string_view sBytes) {
+    return QCryptographicHash::hash(QByteArrayView(sBytes.data(), qsizetype(sBytes.size())),
+                                    QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+TDiskStamp StampOf(const QString& sPath, std::string_view sBytes) {
+    const QFileInfo info(sPath);
+    TDiskStamp stamp;
+    stamp.Exists = info.exists();
+    stamp.Size = qint64(sBytes.size());
+    stamp.Modified = info.lastModified();
+    stamp.Hash = HashOf(sBytes);
+    return stamp;
+}
+
+bool ChangedOnDisk(const QString& sPath, const TDiskStamp& stamp) {
+    const QFileInfo info(sPath);
+    if (!info.exists())
+        return false;
+    if (!stamp.Exists)
+        return true;
+    if (info.size() != stamp.Size)
+        return true;
+    if (info.lastModified() == stamp.Modified)
+        return false;
+    // Written again, perhaps with the same bytes: only the bytes tell.
+    std::string sBytes;
+    QString sError;
+    return !ReadListFile(sPath, sBytes, sError) || HashOf(sBytes) != stamp.Hash;
+}
+
+bool ReadListFile(const QString& sPath, std::string& sBytes, QString& sError) {
+    try {
+        ReadFileBytes(QFile::encodeName(sPath).toStdString(), sBytes);
+    } catch (const ENounsError& e) {
+        sBytes.clear();
+        sError = QString::fromStdString(FrenchReadError(e.what()));
+        return false;
+    }
+    return true;
+}
+
+bool WriteListFile(const QString& sPath, std::string_view sBytes, QString& sError) {
+    QSaveFile file(sPath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        sError = file.errorString();
+        return false;
+    }
+    const auto iBytes = qint64(sBytes.size());
+    // commit() renames the file over the old one even when the flush of
+    // its buffer failed (a full disk, a quota): the flush is checked first.
+    if (file.write(sBytes.data(), iBytes) != iBytes || !file.flush()) {
+        sError = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        sError = file.errorString();
+        return false;
+    }
+    return true;
+}

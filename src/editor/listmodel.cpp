@@ -1,0 +1,322 @@
+#include "listmodel.h"
+
+#include "listcommands.h"
+#include "nounkinds.h"
+#include "plural.h"
+#include "utf8.h"
+
+#include <QFont>
+
+namespace {
+
+// The rows shown at once several times over: scrolling back finds them ready.
+constexpr int iCachedRows = 4096;
+
+QString FromUtf8(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+std::string ToUtf8(const QString& s) {
+    return s.toStdString();
+}
+
+QString Reading(const TListModel::TRowInfo& info) {
+    QString s;
+    switch (info.Kind) {
+    case TLineKind::Blank:
+        return QStringLiteral("ligne vide");
+    case TLineKind::Comment:
+        return QStringLiteral("commentaire : ") + info.Noun.mid(1).trimmed();
+    case TLineKind::Noun:
+        s = info.Noun + QStringLiteral(", code ") + info.Code;
+        break;
+    case TLineKind::Short:
+        s = info.Noun + QStringLiteral(", sans code, code suggéré ") +
+            QString(QChar::fromLatin1(info.Suggested));
+        break;
+    }
+    if (info.Kind == TLineKind::Short)
+        s += info.Plurals.isEmpty() ? QStringLiteral(", qui ne donne aucun pluriel")
+                                    : QStringLiteral(", qui donne ") + info.Plurals;
+    else if (info.Plurals.isEmpty())
+        s += QStringLiteral(", aucun pluriel");
+    else if (info.Plurals.contains(QStringLiteral(" ou ")))
+        s += QStringLiteral(", pluriels acceptés ") + info.Plurals;
+    else
+        s += QStringLiteral(", pluriel accepté ") + info.Plurals;
+    for (const QString& sProblem : info.Problems)
+        s += QStringLiteral(", problème : ") + sProblem;
+    for (const QString& sRemark : info.Remarks)
+        s += QStringLiteral(", remarque : ") + sRemark;
+    return s;
+}
+
+} // namespace
+
+QString FindingsText(const TListModel::TRowInfo& info, const QString& sBetween) {
+    QStringList aFindings = info.Problems;
+    for (const QString& sRemark : info.Remarks)
+        aFindings << QStringLiteral("remarque : ") + sRemark;
+    return aFindings.join(sBetween);
+}
+
+QString PluralsText(const std::string& sPlural, const std::string& sPlural2) {
+    if (sPlural.empty())
+        return QString();
+    if (sPlural2 == sPlural)
+        return FromUtf8(sPlural);
+    return FromUtf8(sPlural) + QStringLiteral(" ou ") + FromUtf8(sPlural2);
+}
+
+TListModel::TListModel(TListDocument& docIn, QUndoStack& stackIn, const TWordLookup* pDictionaryIn,
+                       QObject* pParent)
+    : QAbstractTableModel(pParent), doc(docIn), stack(stackIn), pDictionary(pDictionaryIn),
+      cache(iCachedRows), checker(docIn, pDictionaryIn) {
+    connect(&doc, &TListDocument::aboutToReset, this, [this] { beginResetModel(); });
+    connect(&doc, &TListDocument::wasReset, this, [this] {
+        Forget();
+        endResetModel();
+    });
+    connect(&doc, &TListDocument::linesChanged, this, [this](int iRow, int iCount) {
+        Forget();
+        emit dataChanged(index(iRow, 0), index(iRow + iCount - 1, iColumns - 1));
+        ProblemsChanged();
+    });
+    connect(&doc, &TListDocument::aboutToInsertLines, this, [this](int iRow, int iCount) {
+        beginInsertRows(QModelIndex(), iRow, iRow + iCount - 1);
+    });
+    connect(&doc, &TListDocument::linesInserted, this, [this] {
+        Forget();
+        endInsertRows();
+        ProblemsChanged();
+    });
+    connect(&doc, &TListDocument::aboutToRemoveLines, this, [this](int iRow, int iCount) {
+        beginRemoveRows(QModelIndex(), iRow, iRow + iCount - 1);
+    });
+    connect(&doc, &TListDocument::linesRemoved, this, [this] {
+        Forget();
+        endRemoveRows();
+        ProblemsChanged();
+    });
+}
+
+bool TListModel::HasProblem(int iRow) const {
+    if (const TRowInfo* pCached = cache.object(iRow))
+        return !pCached->Problems.isEmpty();
+    return !checker.Check(iRow, false).Problems.empty();
+}
+
+char TListModel::Suggestion(std::string_view sNoun) const {
+    return SuggestedKind(sNoun, pDictionary);
+}
+
+void TListModel::Forget() {
+    cache.clear();
+}
+
+void TListModel::ProblemsChanged() {
+    // A change of one noun can make another one repeated, or no longer.
+    if (rowCount() > 0)
+        emit dataChanged(index(0, colProblem), index(rowCount() - 1, colProblem));
+}
+
+int TListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : doc.LineCount();
+}
+
+int TListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : iColumns;
+}
+
+const TListModel::TRowInfo& TListModel::Info(int iRow) const {
+    if (const TRowInfo* pCached = cache.object(iRow))
+        return *pCached;
+    auto* pInfo = new TRowInfo;
+    const std::string_view sText = doc.Text(iRow);
+    pInfo->Kind = LineKindOf(sText);
+    TNoun noun;
+    switch (pInfo->Kind) {
+    case TLineKind::Blank:
+        break;
+    case TLineKind::Comment:
+        pInfo->Noun = FromUtf8(sText);
+        break;
+    case TLineKind::Noun:
+        ParseNounLine(sText, noun);
+        pInfo->Code = FromUtf8(NounLineCode(sText));
+        break;
+    case TLineKind::Short:
+        noun.Singular = NounLineNoun(sText);
+        noun.Kind = pInfo->Suggested = Suggestion(noun.Singular);
+        break;
+    }
+    if (pInfo->Kind == TLineKind::Noun || pInfo->Kind == TLineKind::Short) {
+        pInfo->Noun = FromUtf8(noun.Singular);
+        std::string sPlural, sPlural2;
+        GetPlural(noun, sPlural, sPlural2);
+        pInfo->Plurals = PluralsText(sPlural, sPlural2);
+        const TLineFindings findings = checker.Check(iRow);
+        for (const std::string& sProblem : findings.Problems)
+            pInfo->Problems << FromUtf8(sProblem);
+        for (const TRemark& remark : findings.Remarks)
+            pInfo->Remarks << FromUtf8(remark.Text);
+    }
+    pInfo->Reading = Reading(*pInfo);
+    cache.insert(iRow, pInfo);
+    return *cache.object(iRow);
+}
+
+QVariant TListModel::data(const QModelIndex& index, int iRole) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return QVariant();
+    const TRowInfo& info = Info(index.row());
+    const bool bSuggested = info.Kind == TLineKind::Short;
+    const QString sSuggested = QString(QChar::fromLatin1(info.Suggested));
+    switch (iRole) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        switch (index.column()) {
+        case colNoun:
+            return info.Noun;
+        case colCode:
+            if (bSuggested)
+                return iRole == Qt::EditRole ? sSuggested : sSuggested + QStringLiteral(" ?");
+            // A code that names no rule is not offered: the chooser starts
+            // on the one to suggest.
+            if (iRole == Qt::EditRole &&
+                (info.Code.size() != 1 || !KindHasRule(info.Code.toLatin1()[0])))
+                return QString(QChar::fromLatin1(Suggestion(info.Noun.toStdString())));
+            return info.Code;
+        case colPlural:
+            return info.Plurals;
+        case colProblem:
+            return FindingsText(info, QStringLiteral(" ; "));
+        }
+        break;
+    case Qt::AccessibleTextRole:
+        switch (index.column()) {
+        case colNoun:
+            return info.Reading;
+        case colCode:
+            if (bSuggested)
+                return QStringLiteral("code suggéré ") + sSuggested +
+                       QStringLiteral(", à confirmer");
+            return info.Code.isEmpty() ? QString() : QStringLiteral("code ") + info.Code;
+        case colPlural:
+            return info.Plurals.isEmpty() ? QString()
+                                          : QStringLiteral("pluriel accepté ") + info.Plurals;
+        case colProblem:
+            return FindingsText(info, QStringLiteral(" ; "));
+        }
+        break;
+    case Qt::ToolTipRole:
+        if (index.column() == colCode && bSuggested)
+            return QStringLiteral("Code suggéré : ") + sSuggested + QStringLiteral(" (") +
+                   FromUtf8(KindMeaning(info.Suggested)) +
+                   QStringLiteral("). Choisissez un code pour le confirmer.");
+        if (index.column() == colCode && !info.Code.isEmpty())
+            return FromUtf8(KindMeaning(info.Code.toLatin1().at(0)));
+        if (index.column() == colProblem)
+            return FindingsText(info, QStringLiteral("\n"));
+        break;
+    case Qt::FontRole:
+        // Suggestions and remarks are a second opinion: italic, as comments are.
+        if (info.Kind == TLineKind::Comment ||
+            (bSuggested && (index.column() == colCode || index.column() == colPlural)) ||
+            (index.column() == colProblem && info.Problems.isEmpty() && !info.Remarks.isEmpty())) {
+            QFont font;
+            font.setItalic(true);
+            return font;
+        }
+        break;
+    case SuggestedKindRole:
+        return bSuggested ? sSuggested : QString();
+    case LineKindRole:
+        return int(info.Kind);
+    default:
+        break;
+    }
+    return QVariant();
+}
+
+QVariant TListModel::headerData(int iSection, Qt::Orientation orientation, int iRole) const {
+    if (iRole != Qt::DisplayRole)
+        return QVariant();
+    if (orientation == Qt::Vertical)
+        return iSection + 1; // the line number, as the checker names it
+    switch (iSection) {
+    case colNoun:
+        return QStringLiteral("Nom");
+    case colCode:
+        return QStringLiteral("Code");
+    case colPlural:
+        return QStringLiteral("Pluriel accepté");
+    case colProblem:
+        return QStringLiteral("Problème");
+    }
+    return QVariant();
+}
+
+Qt::ItemFlags TListModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (!index.isValid())
+        return flags;
+    const TLineKind kind = doc.Kind(index.row());
+    if (index.column() == colNoun ||
+        (index.column() == colCode && (kind == TLineKind::Noun || kind == TLineKind::Short)))
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool TListModel::setData(const QModelIndex& index, const QVariant& value, int iRole) {
+    if (!index.isValid() || iRole != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    const int iRow = index.row();
+    const std::string_view sLine = doc.Text(iRow);
+    const TLineKind kind = doc.Kind(iRow);
+    const QString sValue = value.toString();
+    if (index.column() == colCode) {
+        const std::string sCode = ToUtf8(sValue.trimmed());
+        if (sCode.size() != 1 || !KindHasRule(sCode[0])) {
+            emit editRefused(
+                QStringLiteral("« %1 » n'est pas un code de règle (codes : - R L l I i N)")
+                    .arg(sValue));
+            return false;
+        }
+        if (kind == TLineKind::Noun)
+            return SetLine(iRow, FormatNounLine(NounLineNoun(sLine), sCode[0], NounLineFree(sLine)),
+                           QStringLiteral("Code de « %1 »").arg(Info(iRow).Noun));
+        return SetLine(iRow, FormatNounLine(NounLineNoun(sLine), sCode[0]),
+                       QStringLiteral("Code de « %1 »").arg(Info(iRow).Noun));
+    }
+    std::string sText = ToUtf8(sValue);
+    if (kind == TLineKind::Comment || (kind == TLineKind::Blank && sValue.startsWith(u'#'))) {
+        if (sText.find_first_of("\n\r\x1A") != std::string::npos) {
+            emit editRefused(QStringLiteral("un commentaire tient sur une ligne"));
+            return false;
+        }
+        if (!sText.empty() && sText[0] != '#')
+            sText = "# " + sText;
+        return SetLine(iRow, sText, QStringLiteral("Commentaire"));
+    }
+    const std::string sNoun(UTF8Trim(sText));
+    if (const std::string sError = NounFieldError(sNoun); !sError.empty()) {
+        emit editRefused(FromUtf8(sError));
+        return false;
+    }
+    const QString sAction = QStringLiteral("Nom « %1 »").arg(FromUtf8(sNoun));
+    if (kind == TLineKind::Noun) {
+        TNoun noun;
+        ParseNounLine(sLine, noun);
+        return SetLine(iRow, FormatNounLine(sNoun, noun.Kind, NounLineFree(sLine)), sAction);
+    }
+    return SetLine(iRow, sNoun, sAction); // a noun without a code, until one is chosen
+}
+
+bool TListModel::SetLine(int iRow, std::string sText, const QString& sAction) {
+    if (sText == doc.Text(iRow))
+        return true;
+    stack.push(new TReplaceLinesCommand(
+        doc, doc.Plan(iRow, 1, {TDocLine{std::move(sText), doc.End(iRow)}}), sAction));
+    return true;
+}

@@ -1,0 +1,101 @@
+// The table of the list: one row per line of its file, with the noun, its
+// code, the plurals the exercise accepts and the checker's problems. The last
+// two are worked out from the noun library when a row is shown, and kept
+// until the list changes. Every edit goes through the undo stack, one step
+// per action of the teacher.
+#pragma once
+
+#include "linecheck.h"
+#include "listdocument.h"
+
+#include <QAbstractTableModel>
+#include <QCache>
+#include <QString>
+#include <QStringList>
+#include <QUndoStack>
+
+#include <string>
+#include <vector>
+
+class TListModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum TColumn { colNoun, colCode, colPlural, colProblem, iColumns };
+    enum TRole {
+        SuggestedKindRole = Qt::UserRole + 1, // the code to confirm, for a noun without one
+        LineKindRole,                         // the TLineKind of the row, as an int
+    };
+
+    // pDictionary, when given, adds the French dictionary's remarks and
+    // informs the suggested codes; it outlives the model.
+    TListModel(TListDocument& doc, QUndoStack& stack, const TWordLookup* pDictionary = nullptr,
+               QObject* pParent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int iRole = Qt::DisplayRole) const override;
+    QVariant headerData(int iSection, Qt::Orientation orientation,
+                        int iRole = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // An edit of the noun, the code or a comment; a text that cannot stand on
+    // the line is refused with editRefused().
+    bool setData(const QModelIndex& index, const QVariant& value,
+                 int iRole = Qt::EditRole) override;
+
+    // What a row shows, worked out once.
+    struct TRowInfo {
+        TLineKind Kind = TLineKind::Blank;
+        QString Noun;       // the noun, or the comment's whole line
+        QString Code;       // the code as written; empty without one
+        char Suggested = 0; // for a noun without a code
+        QString Plurals;    // "chevaux", "aulx ou ails"; empty without a plural
+        QStringList Problems;
+        QStringList Remarks; // the dictionary's, apart from the problems
+        QString Reading;     // the row as a screen reader says it
+    };
+    const TRowInfo& Info(int iRow) const;
+    // Whether the checker finds a problem on the line, without the remarks of
+    // the dictionary: quick enough for every line of a long list.
+    bool HasProblem(int iRow) const;
+    // The code suggested for a noun without one.
+    char Suggestion(std::string_view sNoun) const;
+
+    // The actions on whole lines, each one undo step.
+    void InsertLines(int iRow, const std::vector<std::string>& aLines, const QString& sAction);
+    void RemoveLines(std::vector<int> aRows);
+    // Moves the rows one place up (iBy = -1) or down (1); false, with nothing
+    // moved, when one of them is already at that end.
+    bool MoveLines(std::vector<int> aRows, int iBy);
+    // Gives the nouns without a code among aRows their suggested code;
+    // returns how many.
+    int ConfirmSuggested(const std::vector<int>& aRows);
+    // The look-alike characters in the nouns and codes, and their
+    // replacement all at once (returns how many were replaced).
+    int CountLookalikes() const;
+    int ReplaceLookalikes();
+
+    TListDocument& Document() const { return doc; }
+
+signals:
+    void editRefused(const QString& sReason);
+
+private:
+    void Forget();
+    void ProblemsChanged();
+    bool SetLine(int iRow, std::string sText, const QString& sAction);
+    std::vector<std::vector<int>> Blocks(std::vector<int> aRows) const;
+
+    TListDocument& doc;
+    QUndoStack& stack;
+    const TWordLookup* pDictionary;
+    mutable QCache<int, TRowInfo> cache;
+    mutable TLineChecker checker;
+};
+
+// The plurals the exercise accepts, as a row shows them: "chevaux", "aulx ou ails".
+QString PluralsText(const std::string& sPlural, const std::string& sPlural2);
+
+// The findings of a row as its Problème column shows them: the problems, then
+// each remark behind "remarque : ".
+QString FindingsText(const TListModel::TRowInfo& info, const QString& sBetween);

@@ -1,0 +1,53 @@
+// The editor's entry: its command line, the application object with Qt's
+// French texts, and the main window on a new list or the list named.
+#include "arguments.h"
+#include "guard.h"
+#include "listes.h"
+#include "toolkit.h"
+#include "translations.h"
+
+#include <QIcon>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+// The sizes in which the editor's icon is embedded, as the drill's.
+void SetEditorIcon() {
+    QIcon icon;
+    for (const int iSize : aIconSizes)
+        icon.addFile(QStringLiteral(":/icons/plurinoms-listes-%1.png").arg(iSize),
+                     QSize(iSize, iSize));
+    QApplication::setWindowIcon(icon);
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QStringList aArgs;
+    for (int i = 1; i < argc; ++i)
+        aArgs << QString::fromLocal8Bit(argv[i]);
+    const TEditorArguments args = ParseEditorArguments(aArgs);
+    if (args.Help) {
+        std::fputs(EditorUsage().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (!args.Error.isEmpty()) {
+        std::fprintf(stderr, "plurinoms-listes : %s\n%s", args.Error.toLocal8Bit().constData(),
+                     EditorUsage().toLocal8Bit().constData());
+        return 2;
+    }
+
+    // Qt reads no option of the command line: a list may be named "-style".
+    TToolkitArguments toolkitArgs(argc, argv);
+    TPlurinomsApplication app(toolkitArgs.Count(), toolkitArgs.Values());
+    QApplication::setApplicationVersion(QStringLiteral(PLURINOMS_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.plurinoms.Plurinoms.Listes"));
+    InstallQtTranslations();
+    TfListes window;
+    SetEditorIcon();
+    window.show();
+    if (!args.File.isEmpty())
+        QTimer::singleShot(0, &window,
+                           [&] { RunGuarded([&] { window.OpenOrCreate(args.File); }); });
+    return QApplication::exec();
+}

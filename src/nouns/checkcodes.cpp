@@ -1,0 +1,115 @@
+#include "checkcodes.h"
+
+#include "checkplurals.h"
+#include "checkwriting.h"
+#include "french.h"
+#include "plural.h"
+#include "utf8.h"
+
+namespace {
+
+bool HasTab(std::string_view s) {
+    return s.find('\t') != std::string_view::npos;
+}
+
+constexpr std::string_view sTabHint = " (une tabulation compte pour un seul caractère\u00A0:"
+                                      " complétez le nom avec des espaces)";
+
+// The code that gives the plural of the table where sSingular stands.
+char CodeOfTable(TWordTable table) {
+    switch (table) {
+    case TWordTable::Irregular:
+        return 'I';
+    case TWordTable::ProperS:
+        return 'N';
+    case TWordTable::None:
+        return '\0';
+    default:
+        return 'L';
+    }
+}
+
+// "sa table -ou", "sa table des pluriels irréguliers": the table as the
+// program's own, after "le programme range ... dans".
+std::string ItsTable(TWordTable table) {
+    const std::string sName = TableName(table); // "la table ..."
+    return "sa" + sName.substr(2);
+}
+
+} // namespace
+
+std::string UnknownCodeProblem(std::string_view sLine) {
+    const std::string_view sChar = UTF8Copy(sLine, iNounFieldChars + 1, 1);
+    std::string s;
+    if (sChar == " " || sChar == "\t")
+        s = std::string("pas de code de règle au caractère 31, qui est ") +
+            (sChar == " " ? "une espace" : "une tabulation");
+    else if (const std::string sLookAlike = LookAlikeCodeProblem(sChar); !sLookAlike.empty())
+        s = sLookAlike;
+    else
+        s = "code de règle " + QuotedShown(sChar) + " inconnu (codes\u00A0: - N I i R L l)";
+    if (HasTab(UTF8Copy(sLine, 1, iNounFieldChars)))
+        s += sTabHint;
+    return s;
+}
+
+std::string ShortLineProblem(std::string_view sLine) {
+    return "moins de 31 caractères, pas de code de règle" +
+           (HasTab(sLine) ? std::string(sTabHint) : std::string());
+}
+
+std::string NoPluralProblem(const TNoun& noun) {
+    const std::string sHead = QuotedShown(noun.Singular) + "\u00A0: aucun pluriel avec le code " +
+                              std::string(1, noun.Kind);
+    const std::string sReason = NoPluralReason(noun);
+    return sReason.empty() ? sHead : sHead + "\u00A0: " + sReason;
+}
+
+std::string RegularCodeProblem(const TNoun& noun) {
+    const std::string_view sBare = BareWord(noun.Singular);
+    const std::string sAsRegular = Shown(PluralOf(noun.Singular, noun.Kind));
+    const std::string sHead = QuotedShown(noun.Singular) + "\u00A0: le code - ";
+    const std::string sAsR = Shown(PluralOf(noun.Singular, 'R'));
+    if (UTF8Right(sBare, 3) == "eau")
+        return sHead + "ferait " + sAsRegular + ", mais un nom en -eau prend x\u00A0: code R (" +
+               sAsR + ")";
+    const std::string_view sLast = UTF8Right(sBare, 1);
+    if (sLast == "s" || sLast == "x" || sLast == "z")
+        return sHead + "ferait " + sAsRegular + ", mais un nom en -" + std::string(sLast) +
+               " est invariable\u00A0: code R (" + sAsR + ")";
+    const TWordTable table = TableOf(noun.Singular);
+    if (table == TWordTable::None)
+        return {};
+    const char cCode = CodeOfTable(table);
+    const std::string sTablePlural = Shown(PluralOf(noun.Singular, cCode));
+    const std::string sInTable = "le programme range " + QuotedShown(noun.Singular) + " dans " +
+                                 ItsTable(table) + "\u00A0: ";
+    const std::string sCode = "code " + std::string(1, cCode) + " (" + sTablePlural + ")";
+    // Where "-" gives the same plural, the noun would only drop out of an
+    // exercise without regular nouns.
+    if (sTablePlural == sAsRegular)
+        return sInTable + sCode +
+               "\u00A0; le code - donne le même pluriel, mais un exercice sans les noms"
+               " réguliers laisse ce nom de côté";
+    return sInTable + "le code - ferait " + sAsRegular + "\u00A0; " + sCode;
+}
+
+std::string TableNoteProblem(const TNoun& noun, bool bBareWordListed) {
+    const std::string_view sBare = BareWord(noun.Singular);
+    if (bBareWordListed || sBare.size() == noun.Singular.size() ||
+        TableOf(noun.Singular) != TWordTable::None)
+        return {};
+    const TWordTable table = TableOf(sBare);
+    if (table == TWordTable::None)
+        return {};
+    std::string sPlural, sPlural2;
+    GetPlural(noun, sPlural, sPlural2);
+    const std::string sTablePlural = PluralOf(sBare, CodeOfTable(table));
+    if (sPlural.empty() || sPlural == sTablePlural || sPlural2 == sTablePlural)
+        return {};
+    return QuotedShown(noun.Singular) +
+           "\u00A0: la précision entre parenthèses fait sortir le nom de " + TableName(table) +
+           ", où le programme ne connaît que " + QuotedShown(sBare) +
+           "\u00A0: l'exercice attendrait " + QuotedShown(sPlural) + " au lieu de " +
+           QuotedShown(sTablePlural) + "\u00A0; retirez la précision";
+}

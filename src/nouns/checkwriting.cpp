@@ -1,0 +1,177 @@
+#include "checkwriting.h"
+
+#include "checkplurals.h"
+#include "french.h"
+#include "lookalike.h"
+#include "plural.h"
+#include "utf8.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// ---- Capitals ------------------------------------------------------------------
+
+// The lower-case form of a capital of French beyond ASCII (À-Þ but ×, Œ, Ÿ),
+// or an empty view for any other character.
+std::string_view LowerOf(std::string_view sChar) {
+    if (sChar == "\u0152")
+        return "\u0153"; // Œ, œ
+    if (sChar == "\u0178")
+        return "\u00FF"; // Ÿ, ÿ
+    static constexpr std::array<std::string_view, 31> aLatin1 = {
+        "à", "á", "â", "ã", "ä", "å", "æ", "ç", "è", "é", "ê", "ë", "ì", "í", "î", "ï",
+        "ð", "ñ", "ò", "ó", "ô", "õ", "ö", "",  "ø", "ù", "ú", "û", "ü", "ý", "þ"};
+    if (sChar.size() == 2 && static_cast<unsigned char>(sChar[0]) == 0xC3) {
+        const auto c1 = static_cast<unsigned char>(sChar[1]);
+        if (c1 >= 0x80 && c1 <= 0x9E)
+            return aLatin1[c1 - 0x80]; // À (C3 80) to Þ (C3 9E)
+    }
+    return {};
+}
+
+// s with its capitals in lower case; bCapital tells whether there was one.
+std::string Lowered(std::string_view s, bool& bCapital) {
+    std::string sOut;
+    bCapital = false;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t iLen = UTF8CharBytes(s, i);
+        const std::string_view sChar = s.substr(i, iLen);
+        const std::string_view sLower = LowerOf(sChar);
+        if (iLen == 1 && sChar[0] >= 'A' && sChar[0] <= 'Z') {
+            sOut += static_cast<char>(sChar[0] - 'A' + 'a');
+            bCapital = true;
+        } else {
+            bCapital = bCapital || !sLower.empty();
+            sOut.append(sLower.empty() ? sChar : sLower);
+        }
+        i += iLen;
+    }
+    return sOut;
+}
+
+// ---- Look-alike characters -----------------------------------------------------
+
+std::string TypedInstead(const TLookalike& lookAlike) {
+    if (lookAlike.Typed.empty())
+        return "retirez-le";
+    if (lookAlike.Typed == " ")
+        return "écrivez une espace ordinaire";
+    return "écrivez " + Quoted(lookAlike.Typed);
+}
+
+// ---- Nouns past character 30 -----------------------------------------------------
+
+// A letter of a noun: an ASCII letter or a well-formed character beyond ASCII
+// that is not blank or invisible (é, œ...).
+bool IsLetter(std::string_view sChar) {
+    if (sChar.empty())
+        return false;
+    if (sChar.size() == 1) {
+        const char c = sChar[0];
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    }
+    return UTF8Valid(sChar) && UTF8Trim(sChar).size() == sChar.size();
+}
+
+bool IsBlank(std::string_view sChar) {
+    return UTF8Trim(sChar).empty();
+}
+
+// The noun as the teacher wrote it: the line up to a tab, a run of two blanks
+// or its end, from character 31 on, so that a comment after the code stays out.
+std::string_view WrittenNoun(std::string_view sLine) {
+    const std::size_t iCode = UTF8Copy(sLine, 1, iNounFieldChars).size();
+    std::size_t iEnd = sLine.find('\t', iCode);
+    const std::size_t iTwoBlanks = sLine.find("  ", iCode);
+    if (iTwoBlanks < iEnd)
+        iEnd = iTwoBlanks;
+    return UTF8Trim(sLine.substr(0, iEnd));
+}
+
+} // namespace
+
+std::string CompoundProblem(const TNoun& noun) {
+    const std::string_view sBare = BareWord(noun.Singular);
+    if (noun.Kind == 'N' || sBare.find_first_of("- ") == std::string_view::npos)
+        return {};
+    const std::string sPlural = PluralOf(noun.Singular, noun.Kind);
+    const std::string sHead = QuotedShown(noun.Singular) + " est un nom composé\u00A0: ";
+    const std::string sTail = "\u00A0; retirez les noms composés de la liste";
+    if (sPlural.empty())
+        return sHead + "le programme ne sait pas former son pluriel" + sTail;
+    return sHead + "le programme n'accorde que son dernier mot et attendrait " +
+           QuotedShown(sPlural) + ", alors qu'un nom composé suit d'autres règles" + sTail;
+}
+
+std::string CapitalProblem(const TNoun& noun) {
+    if (noun.Kind == 'N' || TableOf(noun.Singular) == TWordTable::ProperS)
+        return {}; // a proper noun of the table with code "-" has its own message
+    bool bCapital = false;
+    const std::string sLower = Lowered(BareWord(noun.Singular), bCapital);
+    if (!bCapital)
+        return {};
+    std::string s = QuotedShown(noun.Singular) + " porte une majuscule, mais le code " +
+                    Shown(std::string_view(&noun.Kind, 1));
+    if (const std::string sPlural = PluralOf(noun.Singular, noun.Kind); !sPlural.empty())
+        s += " (l'exercice attendrait " + QuotedShown(sPlural) + ")";
+    return s +
+           "\u00A0: un nom propre prend le code N, qui le laisse invariable\u00A0; un nom"
+           " commun s'écrit en minuscules, " +
+           QuotedShown(sLower);
+}
+
+std::vector<std::string> LookAlikeProblems(const TNoun& noun) {
+    std::vector<std::string> aProblems;
+    std::vector<const TLookalike*> aSeen;
+    const std::string_view s = noun.Singular;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t iLen = UTF8CharBytes(s, i);
+        const TLookalike* pLookAlike = FindLookalike(s.substr(i, iLen));
+        i += iLen;
+        if (!pLookAlike || std::find(aSeen.begin(), aSeen.end(), pLookAlike) != aSeen.end())
+            continue;
+        aSeen.push_back(pLookAlike);
+        const std::string sChar = pLookAlike->Typed.empty() || pLookAlike->Typed == " "
+                                      ? "le caractère"
+                                      : "le caractère " + Quoted(pLookAlike->From);
+        aProblems.push_back(QuotedShown(noun.Singular) + "\u00A0: " + sChar + " (" +
+                            std::string(pLookAlike->Name) +
+                            ") vient d'un traitement de texte, et l'élève ne le tape pas au"
+                            " clavier\u00A0: " +
+                            TypedInstead(*pLookAlike));
+    }
+    return aProblems;
+}
+
+std::string LookAlikeCodeProblem(std::string_view sCodeChar) {
+    const TLookalike* pLookAlike = FindLookalike(sCodeChar);
+    if (!pLookAlike || pLookAlike->Typed != "-")
+        return {};
+    return "code de règle " + Quoted(sCodeChar) + " (" + std::string(pLookAlike->Name) +
+           ", qu'un traitement de texte met à la place du trait d'union)\u00A0: le code des noms"
+           " réguliers est le trait d'union du clavier, " +
+           Quoted("-");
+}
+
+std::string RunOnProblem(std::string_view sLine) {
+    const std::string_view sBefore = UTF8Copy(sLine, iNounFieldChars, 1);
+    const std::string_view sCode = UTF8Copy(sLine, iNounFieldChars + 1, 1);
+    const std::string_view sAfter = UTF8Copy(sLine, iNounFieldChars + 2, 1);
+    // More of the noun after the code, or a code that is no code glued to the
+    // noun's last letter. A code letter glued to a letter with nothing after it
+    // is the code of a noun of exactly 30 characters.
+    const bool bGoesOn = IsLetter(sAfter) && (!IsBlank(sBefore) || IsLetter(sCode));
+    const bool bNoCodeInWord =
+        IsLetter(sBefore) && IsLetter(sCode) && !KindHasRule(sCode.empty() ? '\0' : sCode[0]);
+    if (!bGoesOn && !bNoCodeInWord)
+        return {};
+    TNoun noun;
+    ParseNounLine(sLine, noun);
+    const std::string_view sWritten = WrittenNoun(sLine);
+    return QuotedShown(noun.Singular) + "\u00A0: le nom dépasse 30 caractères (" +
+           QuotedShown(sWritten) + " en compte " + std::to_string(UTF8Length(sWritten)) +
+           ")\u00A0: son caractère 31, " + QuotedShown(sCode) +
+           ", est pris pour le code de règle\u00A0; raccourcissez-le à 30 caractères";
+}

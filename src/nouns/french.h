@@ -1,0 +1,20 @@
+// The French typography of the messages a teacher reads: a non-breaking space
+// (U+00A0, which every face of the desktop and of a terminal draws) before
+// : ; ! ? and inside « ». Nothing here uses Qt.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A text written with ordinary spaces, given its French spaces: the space
+// before : ; ! ? and those inside « » become no-break spaces. For the
+// program's own texts only: a noun quoted in a message keeps its bytes.
+std::string FrenchSpaces(std::string_view s);
+
+// s between guillemets: « s ».
+inline std::string Quoted(std::string_view s) {
+    std::string sQuoted = "«\u00A0";
+    sQuoted.append(s);
+    sQuoted += "\u00A0»";
+    return sQuoted;
+}

@@ -1,0 +1,126 @@
+#include "nounkinds.h"
+
+#include "checkplurals.h"
+#include "plural.h"
+
+namespace {
+
+// The ending groups are the endings of the rules of kinds "L" and "l", and
+// those of kind "R" that keep the noun as it is.
+bool EndsInGroup(std::string_view sBare, TNounGroup group) {
+    switch (group) {
+    case TNounGroup::Al:
+        return RuleEnding(sBare) == TEnding::Al;
+    case TNounGroup::Ail:
+        return RuleEnding(sBare) == TEnding::Ail;
+    case TNounGroup::Au:
+        return RuleEnding(sBare) == TEnding::Au;
+    case TNounGroup::Eu:
+        return RuleEnding(sBare) == TEnding::Eu;
+    case TNounGroup::Ou:
+        return RuleEnding(sBare) == TEnding::Ou;
+    case TNounGroup::SXZ:
+        return EndsInSXZ(sBare);
+    case TNounGroup::Proper:
+    case TNounGroup::Irregular:
+        break;
+    }
+    return false;
+}
+
+// A capital letter of French: A to Z, À to Þ but the sign ×, and Œ.
+bool StartsWithCapital(std::string_view s) {
+    if (s.empty())
+        return false;
+    const auto c = static_cast<unsigned char>(s[0]);
+    if (c >= 'A' && c <= 'Z')
+        return true;
+    if (s.size() < 2)
+        return false;
+    const auto c2 = static_cast<unsigned char>(s[1]);
+    return (c == 0xC3 && c2 >= 0x80 && c2 <= 0x9E && c2 != 0x97) || (c == 0xC5 && c2 == 0x92);
+}
+
+} // namespace
+
+std::string KindMeaning(char cKind) {
+    switch (cKind) {
+    case '-':
+        return "régulier : + s";
+    case 'R':
+        return "en -s, -x, -z : invariable ; en -eau : + x";
+    case 'L':
+        return "en -au, -eu, -ou, -al, -ail, avec les exceptions des tables";
+    case 'l':
+        return "comme L, et le nom + s accepté aussi";
+    case 'I':
+        return "irrégulier, de la table du programme";
+    case 'i':
+        return "comme I, et le nom + s accepté aussi";
+    case 'N':
+        return "nom propre : invariable, sauf ceux de la table";
+    default:
+        return std::string();
+    }
+}
+
+std::string NounGroupName(TNounGroup group) {
+    switch (group) {
+    case TNounGroup::Al:
+        return "-al";
+    case TNounGroup::Ail:
+        return "-ail";
+    case TNounGroup::Au:
+        return "-au, -eau";
+    case TNounGroup::Eu:
+        return "-eu";
+    case TNounGroup::Ou:
+        return "-ou";
+    case TNounGroup::SXZ:
+        return "-s, -x, -z";
+    case TNounGroup::Proper:
+        return "noms propres";
+    case TNounGroup::Irregular:
+        return "irréguliers";
+    }
+    return std::string();
+}
+
+bool InNounGroup(const TNoun& noun, TNounGroup group) {
+    if (group == TNounGroup::Proper)
+        return noun.Kind == 'N';
+    if (group == TNounGroup::Irregular)
+        return noun.Kind == 'I' || noun.Kind == 'i';
+    return EndsInGroup(BareWord(noun.Singular), group);
+}
+
+namespace {
+
+char KindByEnding(std::string_view sSingular) {
+    switch (TableOf(sSingular)) {
+    case TWordTable::Irregular:
+        return 'I';
+    case TWordTable::ProperS:
+        return 'N';
+    case TWordTable::None:
+        break;
+    default:
+        return 'L'; // an exception of an ending's table
+    }
+    const std::string_view sBare = BareWord(sSingular);
+    if (StartsWithCapital(sBare))
+        return 'N';
+    if (EndsInSXZ(sBare) || EndsInEau(sBare))
+        return 'R';
+    return RuleEnding(sBare) == TEnding::None ? '-' : 'L';
+}
+
+} // namespace
+
+char SuggestedKind(std::string_view sSingular, const TWordLookup* pDictionary) {
+    const char cByEnding = KindByEnding(sSingular);
+    if (!pDictionary)
+        return cByEnding;
+    const TRemark remark = DictionaryRemark(TNoun{std::string(sSingular), cByEnding}, *pDictionary);
+    return remark.SuggestedKind != 0 ? remark.SuggestedKind : cByEnding;
+}

@@ -1,0 +1,268 @@
+// The checks as the list editor gets them: each line's problems and the
+// dictionary's remarks apart, by line number, without the "FILE:LINE: "
+// prefix, and the code a remark suggests; the encoding of a list as its bytes
+// show it.
+#include "checklist.h"
+#include "encoding.h"
+#include "french.h"
+#include "nounlines.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <string>
+
+namespace {
+
+// A dictionary of the words given, and nothing else.
+class TWords : public TWordLookup {
+public:
+    explicit TWords(std::set<std::string> aWords) : aKnown(std::move(aWords)) {}
+    bool Knows(std::string_view sWord) const override {
+        ++iLookUps;
+        return aKnown.count(std::string(sWord)) > 0;
+    }
+    mutable int iLookUps = 0;
+
+private:
+    std::set<std::string> aKnown;
+};
+
+std::string Line(const std::string& sNoun, char cKind) {
+    return NounFileLine(sNoun, cKind, "\n");
+}
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+class tst_checks : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Problems and remarks come apart, each with its line, the text alone.
+    void findingsByLine() {
+        const std::string sList = "# liste\n" + Line("cheval", '-') + Line("chat", '-') +
+                                  Line("bijou", '-') + "court\n" + Line("chat", '-');
+        const TWords dictionary({"chats", "chevaux", "bijoux"});
+        const TListFindings findings = CheckListLines(sList, &dictionary);
+        QCOMPARE(findings.iNouns, 4);
+        QCOMPARE(findings.iNonRegular, 0);
+        QCOMPARE(findings.Problems.size(), std::size_t(3));
+        QCOMPARE(findings.Problems[0].Line, 4); // bijou with "-": a problem, so no remark
+        QVERIFY(Q(findings.Problems[0].Text).startsWith(Q("le programme range «\u00A0bijou")));
+        QCOMPARE(findings.Problems[1].Line, 5);
+        QCOMPARE(Q(findings.Problems[1].Text), Q("moins de 31 caractères, pas de code de règle"));
+        QCOMPARE(findings.Problems[2].Line, 6);
+        QCOMPARE(Q(findings.Problems[2].Text), Q("«\u00A0chat\u00A0» figure déjà à la ligne 3"));
+        QCOMPARE(findings.Remarks.size(), std::size_t(1));
+        QCOMPARE(findings.Remarks[0].Line, 2);
+        QCOMPARE(findings.Remarks[0].Remark.SuggestedKind, 'L');
+        QCOMPARE(findings.Remarks[0].Remark.SuggestedPlural, std::string("chevaux"));
+        QCOMPARE(Q(findings.Remarks[0].Remark.Text),
+                 Q("«\u00A0chevals\u00A0» n'est pas dans le dictionnaire français\u00A0; "
+                   "avec le code L, le pluriel serait «\u00A0chevaux\u00A0»"));
+        // The checker's lines: the same findings, prefixed, problems and
+        // remarks merged in the order of the lines.
+        const TListReport report = CheckNounList(sList, "liste.txt", &dictionary);
+        QCOMPARE(report.aLines.size(), std::size_t(4));
+        QVERIFY(Q(report.aLines[0]).startsWith(Q("liste.txt:2: «\u00A0chevals")));
+        QVERIFY(Q(report.aLines[1]).startsWith(Q("liste.txt:4: le programme range")));
+        QCOMPARE(report.aRemarks.size(), std::size_t(1));
+        QCOMPARE(report.aProblems.size(), std::size_t(3));
+    }
+
+    // Without a dictionary there is no remark; the problems are the same.
+    void withoutDictionary() {
+        const std::string sList = Line("cheval", '-') + Line("bijou", '-');
+        const TListFindings findings = CheckListLines(sList);
+        QVERIFY(findings.Remarks.empty());
+        QCOMPARE(findings.Problems.size(), std::size_t(1));
+        const TListReport report = CheckNounList(sList, "l.txt");
+        QVERIFY(!report.bDictionary);
+        QCOMPARE(Q(ReportSummary(report, "l.txt")),
+                 Q("l.txt\u00A0: 2 noms lus, 0 non régulier, 1 problème"));
+        const TWords dictionary({"chevaux"});
+        QCOMPARE(Q(ReportSummary(CheckNounList(sList, "l.txt", &dictionary), "l.txt")),
+                 Q("l.txt\u00A0: 2 noms lus, 0 non régulier, 1 problème, 1 remarque"));
+    }
+
+    // Which code a remark suggests: the first of -, R, L, I whose plural the
+    // dictionary knows and differs; none when no code gives a known plural.
+    void suggestedCode_data() {
+        QTest::addColumn<QByteArray>("singular");
+        QTest::addColumn<char>("kind");
+        QTest::addColumn<QStringList>("known");
+        QTest::addColumn<bool>("remark");
+        QTest::addColumn<char>("suggested");
+        QTest::addColumn<bool>("looksUp");
+        QTest::newRow("chevals: L")
+            << QByteArray("cheval") << '-' << QStringList{"chevaux"} << true << 'L' << true;
+        QTest::newRow("narvaux: -")
+            << QByteArray("narval") << 'L' << QStringList{"narvals"} << true << '-' << true;
+        QTest::newRow("bateaus: R before L")
+            << QByteArray("bateau") << '-' << QStringList{"bateaux"} << true << 'R' << true;
+        QTest::newRow("oeils: I") << QByteArray("oeil") << '-' << QStringList{"yeux"} << true << 'I'
+                                  << true;
+        QTest::newRow("known: no remark")
+            << QByteArray("bateau") << 'R' << QStringList{"bateaux"} << false << '\0' << true;
+        QTest::newRow("no code known")
+            << QByteArray("travail (ferrage)") << 'L' << QStringList{} << true << '\0' << true;
+        QTest::newRow("the note stays out of the look-up")
+            << QByteArray("travail (ferrage)") << 'L' << QStringList{"travails"} << false << '\0'
+            << true;
+        QTest::newRow("proper noun")
+            << QByteArray("Dupont") << 'N' << QStringList{} << false << '\0' << false;
+        QTest::newRow("no plural")
+            << QByteArray("chat") << 'R' << QStringList{} << false << '\0' << false;
+        QTest::newRow("not UTF-8")
+            << QByteArray("\xE9l\xE8ve") << '-' << QStringList{} << false << '\0' << false;
+    }
+    void suggestedCode() {
+        QFETCH(QByteArray, singular);
+        QFETCH(char, kind);
+        QFETCH(QStringList, known);
+        QFETCH(bool, remark);
+        QFETCH(char, suggested);
+        QFETCH(bool, looksUp);
+        std::set<std::string> aKnown;
+        for (const QString& s : known)
+            aKnown.insert(s.toStdString());
+        const TWords dictionary(aKnown);
+        const TRemark got = DictionaryRemark(TNoun{singular.toStdString(), kind}, dictionary);
+        QCOMPARE(!got.Text.empty(), remark);
+        QCOMPARE(got.SuggestedKind, suggested);
+        QCOMPARE(got.SuggestedPlural.empty(), suggested == '\0');
+        QCOMPARE(dictionary.iLookUps > 0, looksUp);
+    }
+
+    // The list as a whole: line 0, and nothing line by line for UTF-16.
+    void wholeList_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("start");
+        const std::string sLine = NounFileLine("chat", '-');
+        QByteArray utf16;
+        for (char c : "# liste\r\n" + sLine + "\r\n") {
+            utf16 += c;
+            utf16 += '\0';
+        }
+        QTest::newRow("UTF-16 with its mark")
+            << QByteArray("\xFF\xFE", 2) + utf16 << "le fichier est enregistré en UTF-16";
+        QTest::newRow("UTF-16 without") << utf16 << "le fichier est enregistré en UTF-16";
+        QTest::newRow("no noun") << QByteArray("# rien\n\n") << "la liste ne contient aucun nom";
+    }
+    void wholeList() {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, start);
+        const TListFindings findings = CheckListLines(data.toStdString());
+        QCOMPARE(findings.Problems.size(), std::size_t(1));
+        QCOMPARE(findings.Problems[0].Line, 0);
+        QVERIFY2(Q(findings.Problems[0].Text).startsWith(start), findings.Problems[0].Text.c_str());
+        QCOMPARE(findings.iNouns, 0);
+        QCOMPARE(Q(FindingLine("l.txt", 0, "x")), QString("l.txt: x"));
+    }
+
+    // Whatever the bytes, the checks end, and everything they say is UTF-8
+    // that a terminal or the editor can show, about lines of the list.
+    void anyBytes() {
+        std::mt19937 random(17);
+        const std::string sAlphabet = std::string("\n\r\t -#()'aeLlIiRN") + "\xC3\xA9\xE2\x80\x99" +
+                                      "\x93\xEF\xBB\xBF\xFF\xFE" + std::string(1, '\0') + "\x1A";
+        const TWords dictionary({"as", "a"});
+        for (int iCase = 0; iCase < 3000; ++iCase) {
+            std::string sData(random() % 200, ' ');
+            for (char& c : sData)
+                c = random() % 4 == 0 ? static_cast<char>(random() % 256)
+                                      : sAlphabet[random() % sAlphabet.size()];
+            const std::int32_t iLines = std::int32_t(std::count(sData.begin(), sData.end(), '\n') +
+                                                     std::count(sData.begin(), sData.end(), '\r')) +
+                                        1;
+            const TListFindings findings = CheckListLines(sData, &dictionary);
+            for (const TLineProblem& problem : findings.Problems) {
+                QVERIFY2(problem.Line >= 0 && problem.Line <= iLines, problem.Text.c_str());
+                QVERIFY2(UTF8Valid(problem.Text), problem.Text.c_str());
+                QVERIFY(!problem.Text.empty());
+            }
+            for (const TLineRemark& remark : findings.Remarks)
+                QVERIFY2(UTF8Valid(remark.Remark.Text) && remark.Line > 0 && remark.Line <= iLines,
+                         remark.Remark.Text.c_str());
+            for (const std::string& sLine : ListPlurals(sData))
+                QVERIFY2(UTF8Valid(sLine), sLine.c_str());
+        }
+    }
+
+    // The program's own texts get their typography; nothing else changes.
+    void frenchSpaces_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("before : ; ! ?") << "a : b ; c ! d ?"
+                                        << "a\u00A0: b\u00A0; c\u00A0! d\u00A0?";
+        QTest::newRow("inside « »") << "« cheval »"
+                                    << "«\u00A0cheval\u00A0»";
+        QTest::newRow("a colon in « »") << "« : »"
+                                        << "«\u00A0:\u00A0»";
+        QTest::newRow("no space, no change") << "FICHIER:LIGNE: message"
+                                             << "FICHIER:LIGNE: message";
+        QTest::newRow("other spaces stay") << "un nom, deux noms"
+                                           << "un nom, deux noms";
+        QTest::newRow("at the ends") << " :"
+                                     << "\u00A0:";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void frenchSpaces() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(Q(FrenchSpaces(text.toStdString())), expected);
+    }
+
+    void encoding_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("encoding");
+        const auto Utf16 = [](const std::string& s, bool bBigEndian) {
+            QByteArray a;
+            for (char c : s) {
+                if (bBigEndian)
+                    a += '\0';
+                a += c;
+                if (!bBigEndian)
+                    a += '\0';
+            }
+            return a;
+        };
+        const std::string sText = "chat                          -\n";
+        QTest::newRow("UTF-8") << QByteArray::fromStdString(sText) << int(TListEncoding::Utf8);
+        QTest::newRow("UTF-8, mark")
+            << "\xEF\xBB\xBF" + QByteArray::fromStdString(sText) << int(TListEncoding::Utf8Bom);
+        QTest::newRow("Latin-1") << QByteArray("\xE9l\xE8ve") << int(TListEncoding::Utf8);
+        QTest::newRow("empty") << QByteArray() << int(TListEncoding::Utf8);
+        QTest::newRow("one byte") << QByteArray("c") << int(TListEncoding::Utf8);
+        QTest::newRow("UTF-16LE, mark")
+            << "\xFF\xFE" + Utf16(sText, false) << int(TListEncoding::Utf16LE);
+        QTest::newRow("UTF-16BE, mark")
+            << "\xFE\xFF" + Utf16(sText, true) << int(TListEncoding::Utf16BE);
+        QTest::newRow("UTF-16LE") << Utf16(sText, false) << int(TListEncoding::Utf16LE);
+        QTest::newRow("UTF-16BE") << Utf16(sText, true) << int(TListEncoding::Utf16BE);
+        // French beyond Latin-1: œ is 53 01, whose high byte is not 0.
+        QTest::newRow("UTF-16LE with œ")
+            << Utf16("v", false) + QByteArray("\x53\x01", 2) + Utf16("u\n" + sText, false)
+            << int(TListEncoding::Utf16LE);
+        QTest::newRow("nothing but zeros") << QByteArray(64, '\0') << int(TListEncoding::Utf8);
+        QTest::newRow("a few zeros in UTF-8")
+            << QByteArray::fromStdString(sText + std::string(3, '\0') + sText)
+            << int(TListEncoding::Utf8);
+    }
+    void encoding() {
+        QFETCH(QByteArray, data);
+        QFETCH(int, encoding);
+        QCOMPARE(int(DetectListEncoding(std::string_view(data.constData(), data.size()))),
+                 encoding);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_checks)
+#include "tst_checks.moc"

@@ -1,0 +1,71 @@
+// The editor's command line and its recent files.
+#include "arguments.h"
+#include "recentfiles.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestArguments : public QObject {
+    Q_OBJECT
+
+private slots:
+    void commandLine_data();
+    void commandLine();
+    void recentFiles();
+};
+
+void TestArguments::commandLine_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("error");
+    QTest::newRow("nothing: a new list") << QStringList{} << false << "" << false;
+    QTest::newRow("a list") << QStringList{"5eB.txt"} << false << "5eB.txt" << false;
+    QTest::newRow("help") << QStringList{"--help"} << true << "" << false;
+    QTest::newRow("-h") << QStringList{"-h"} << true << "" << false;
+    QTest::newRow("a list named like an option")
+        << QStringList{"--", "-style"} << false << "-style" << false;
+    QTest::newRow("a dash alone is a name") << QStringList{"-"} << false << "-" << false;
+    QTest::newRow("Qt's options are not read")
+        << QStringList{"-style", "fusion"} << false << "" << true;
+    QTest::newRow("an unknown option") << QStringList{"--menu"} << false << "" << true;
+    QTest::newRow("two lists") << QStringList{"a.txt", "b.txt"} << false << "" << true;
+}
+
+void TestArguments::commandLine() {
+    QFETCH(QStringList, args);
+    QFETCH(bool, help);
+    QFETCH(QString, file);
+    QFETCH(bool, error);
+    const TEditorArguments parsed = ParseEditorArguments(args);
+    QCOMPARE(parsed.Help, help);
+    QCOMPARE(!parsed.Error.isEmpty(), error);
+    if (!error)
+        QCOMPARE(parsed.File, file);
+    QVERIFY(EditorUsage().startsWith(QStringLiteral("Utilisation : plurinoms-listes [FICHIER]")));
+}
+
+void TestArguments::recentFiles() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QSettings settings(dir.filePath("settings.ini"), QSettings::IniFormat);
+    TRecentFiles recent(&settings);
+    QVERIFY(recent.Files().isEmpty());
+    for (int i = 0; i < TRecentFiles::iMost + 2; ++i)
+        recent.Add(dir.filePath(QStringLiteral("liste%1.txt").arg(i)));
+    // Newest first, the oldest dropped, a file opened again moved up once.
+    QCOMPARE(recent.Files().size(), TRecentFiles::iMost);
+    QCOMPARE(recent.Files().front(),
+             dir.filePath(QStringLiteral("liste%1.txt").arg(TRecentFiles::iMost + 1)));
+    recent.Add(dir.filePath("liste5.txt"));
+    QCOMPARE(recent.Files().front(), dir.filePath("liste5.txt"));
+    QCOMPARE(recent.Files().count(dir.filePath("liste5.txt")), 1);
+    recent.Remove(dir.filePath("liste5.txt"));
+    QVERIFY(!recent.Files().contains(dir.filePath("liste5.txt")));
+    // Kept between runs.
+    QSettings reread(dir.filePath("settings.ini"), QSettings::IniFormat);
+    QCOMPARE(TRecentFiles(&reread).Files(), recent.Files());
+}
+
+QTEST_GUILESS_MAIN(TestArguments)
+#include "tst_listargs.moc"

@@ -1,0 +1,60 @@
+// Nouns brought from elsewhere made into lines of a list: a plain word list,
+// "nom;code" lines, lines of a list, and what cannot be a noun.
+#include "importtext.h"
+#include "nounlines.h"
+
+#include <QtTest>
+
+class TestImport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lines_data();
+    void lines();
+};
+
+void TestImport::lines_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QList<int>>("refused");
+    const auto row = [](const char* sName, const std::string& sText,
+                        const std::vector<std::string>& aLines, const QList<int>& aRefused) {
+        QStringList aList;
+        for (const std::string& sLine : aLines)
+            aList << QString::fromStdString(sLine);
+        QTest::newRow(sName) << QByteArray::fromStdString(sText) << aList << aRefused;
+    };
+    row("a word list, blank lines left out", "cheval\r\n\r\n  bijou \r\nDupont\r\n",
+        {"cheval", "bijou", "Dupont"}, {});
+    row("a spreadsheet column with no-break spaces", "cheval\xC2\xA0\nchou\n", {"cheval", "chou"},
+        {});
+    row("nom;code", "cheval;L\nail ; i\nchat;\n",
+        {NounFileLine("cheval", 'L'), NounFileLine("ail", 'i'), "chat"}, {});
+    row("nom<tab>code", "bateau\tR\n", {NounFileLine("bateau", 'R')}, {});
+    row("a code that names no rule waits for one", "chat;x\nchien;LL\n", {"chat", "chien"}, {});
+    row("lines of a list taken as they are",
+        "# les -al\n" + NounFileLine("cheval", 'L', " libre\n"),
+        {"# les -al", NounFileLine("cheval", 'L', " libre")}, {});
+    row("too long or empty: left out, by line", std::string(31, 'a') + "\nchat\n;L\n#\n",
+        {"chat", "#"}, {1, 3});
+    row("a Ctrl-Z ends the text",
+        "chat\n\x1A"
+        "chien\n",
+        {"chat"}, {});
+    row("nothing", "", {}, {});
+}
+
+void TestImport::lines() {
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, lines);
+    QFETCH(QList<int>, refused);
+    const TImportedText imported = ImportText(text.toStdString());
+    QStringList aLines;
+    for (const std::string& sLine : imported.Lines)
+        aLines << QString::fromStdString(sLine);
+    QCOMPARE(aLines, lines);
+    QCOMPARE(QList<int>(imported.Refused.begin(), imported.Refused.end()), refused);
+}
+
+QTEST_APPLESS_MAIN(TestImport)
+#include "tst_listimport.moc"

@@ -1,0 +1,354 @@
+// The table model: what each row shows, every edit written in the fixed
+// columns and undone to the same bytes, one undo step per action, the
+// suggested codes, and the problems kept up to date as the list changes.
+#include "checklist.h"
+#include "listmodel.h"
+#include "nounlines.h"
+
+#include <QFont>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+std::string Line(const std::string& sNoun, char cKind, const std::string& sRest = "\n") {
+    return NounFileLine(sNoun, cKind, sRest);
+}
+
+// What the checker says of line iLine of sData, its problems joined as a row
+// shows them: the table speaks in the checker's words.
+QString CheckerSays(const std::string& sData, int iLine) {
+    QStringList aSaid;
+    for (const TLineProblem& problem : CheckListLines(sData).Problems)
+        if (problem.Line == iLine)
+            aSaid << QString::fromStdString(problem.Text);
+    return aSaid.join(QStringLiteral(" ; "));
+}
+
+// A dictionary of a few plurals.
+class TFewWords : public TWordLookup {
+public:
+    bool Knows(std::string_view sWord) const override {
+        return sWord == "chevaux" || sWord == "narvals" || sWord == "bijoux";
+    }
+};
+
+// A document, its stack and its model, on the bytes given.
+struct TTable {
+    TListDocument doc;
+    QUndoStack stack;
+    TListModel model;
+    explicit TTable(const std::string& sBytes, const TWordLookup* pDictionary = nullptr)
+        : model(doc, stack, pDictionary) {
+        doc.Load(sBytes);
+    }
+    QByteArray bytes() const { return QByteArray::fromStdString(doc.Bytes()); }
+    QString cell(int iRow, int iColumn, int iRole = Qt::DisplayRole) const {
+        return model.data(model.index(iRow, iColumn), iRole).toString();
+    }
+    bool set(int iRow, int iColumn, const QString& sValue) {
+        return model.setData(model.index(iRow, iColumn), sValue);
+    }
+};
+
+} // namespace
+
+class TestModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rows_data();
+    void rows();
+    void edits_data();
+    void edits();
+    void refusedEdits_data();
+    void refusedEdits();
+    void lineActionsAreOneStepEach();
+    void movesKeepTheEndOfTheFile();
+    void movesStopAtTheEnds();
+    void confirmSuggested();
+    void lookalikesReplacedAtOnce();
+    void problemsFollowTheList();
+    void remarksApartFromProblems();
+    void headers();
+};
+
+void TestModel::rows_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("noun");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("plurals");
+    QTest::addColumn<bool>("problem");
+    QTest::addColumn<QString>("reading");
+    const auto row = [](const char* sName, const std::string& sLine, const char* sNoun,
+                        const char* sCode, const char* sPlurals, bool bProblem,
+                        const QString& sReading) {
+        QTest::newRow(sName) << QByteArray::fromStdString(sLine) << QString::fromUtf8(sNoun)
+                             << QString::fromUtf8(sCode) << QString::fromUtf8(sPlurals) << bProblem
+                             << sReading;
+    };
+    row("noun", Line("cheval", 'L'), "cheval", "L", "chevaux", false,
+        "cheval, code L, pluriel accepté chevaux");
+    row("two plurals", Line("ail", 'i'), "ail", "i", "aulx ou ails", false,
+        "ail, code i, pluriels acceptés aulx ou ails");
+    row("note", Line("ciel (paradis)", 'i'), "ciel (paradis)", "i", "cieux ou ciels", false,
+        "ciel (paradis), code i, pluriels acceptés cieux ou ciels");
+    row("no plural", Line("chat", 'R'), "chat", "R", "", true,
+        "chat, code R, aucun pluriel, problème : " + CheckerSays(Line("chat", 'R'), 1));
+    row("unknown code", Line("chat", 'x'), "chat", "x", "", true,
+        "chat, code x, aucun pluriel, problème : " + CheckerSays(Line("chat", 'x'), 1));
+    row("no code yet", "bijou\n", "bijou", "L ?", "bijoux", true,
+        "bijou, sans code, code suggéré L, qui donne bijoux, problème : " +
+            CheckerSays("bijou\n", 1));
+    row("comment", "# Noms en -al\n", "# Noms en -al", "", "", false, "commentaire : Noms en -al");
+    row("blank", "\n", "", "", "", false, "ligne vide");
+}
+
+void TestModel::rows() {
+    QFETCH(QByteArray, line);
+    QFETCH(QString, noun);
+    QFETCH(QString, code);
+    QFETCH(QString, plurals);
+    QFETCH(bool, problem);
+    QFETCH(QString, reading);
+    TTable table(line.toStdString());
+    QCOMPARE(table.model.rowCount(), 1);
+    QCOMPARE(table.cell(0, TListModel::colNoun), noun);
+    QCOMPARE(table.cell(0, TListModel::colCode), code);
+    QCOMPARE(table.cell(0, TListModel::colPlural), plurals);
+    QCOMPARE(!table.cell(0, TListModel::colProblem).isEmpty(), problem);
+    QCOMPARE(table.cell(0, TListModel::colNoun, Qt::AccessibleTextRole), reading);
+    // The problem reads as its message.
+    QCOMPARE(table.cell(0, TListModel::colProblem, Qt::AccessibleTextRole),
+             table.cell(0, TListModel::colProblem));
+}
+
+void TestModel::edits_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("after");
+    const auto row = [](const char* sName, const std::string& sBefore, int iRow, int iColumn,
+                        const char* sValue, const std::string& sAfter) {
+        QTest::newRow(sName) << QByteArray::fromStdString(sBefore) << iRow << iColumn
+                             << QString::fromUtf8(sValue) << QByteArray::fromStdString(sAfter);
+    };
+    const int iNoun = TListModel::colNoun, iCode = TListModel::colCode;
+    const std::string sHead = "# liste\r\n";
+    row("code, free text kept", sHead + Line("ripou", 'L', " # exception\r\n"), 1, iCode, "l",
+        sHead + Line("ripou", 'l', " # exception\r\n"));
+    row("noun, in the fixed columns", sHead + Line("chevl", 'L', "\r\n"), 1, iNoun, "cheval",
+        sHead + Line("cheval", 'L', "\r\n"));
+    row("noun trimmed", Line("chat", '-'), 0, iNoun, "  chien ", Line("chien", '-'));
+    row("a noun of 30 accented letters", Line("a", '-'), 0, iNoun, "éééééééééééééééééééééééééééééé",
+        Line("éééééééééééééééééééééééééééééé", '-'));
+    row("an empty noun filled", std::string(30, ' ') + "-\n", 0, iNoun, "chat", Line("chat", '-'));
+    row("the code of a noun without one", "bijou\n", 0, iCode, "L", Line("bijou", 'L'));
+    row("the noun of a noun without one stays without", "bjou\n", 0, iNoun, "bijou", "bijou\n");
+    row("an unknown code replaced", Line("chat", 'x'), 0, iCode, "-", Line("chat", '-'));
+    row("a noun typed on a blank line", "# a\n\n# b\n", 1, iNoun, "genou", "# a\ngenou\n# b\n");
+    row("a comment typed on a blank line", "\n", 0, iNoun, "# les -ou", "# les -ou\n");
+    row("comment", "# les -al\n", 0, iNoun, "# les -al et -ail", "# les -al et -ail\n");
+    row("comment keeps its #", "# les -al\n", 0, iNoun, "les -ail", "# les -ail\n");
+    row("comment emptied: blank line", "# a\n", 0, iNoun, "", "\n");
+    // The mark counts as a character: the code is the last space, "x" free text.
+    row("the mark of the first line goes with an edit", "\xEF\xBB\xBF" + Line("chat", 'x'), 0,
+        iCode, "-", Line("chat", '-', "x\n"));
+}
+
+void TestModel::edits() {
+    QFETCH(QByteArray, before);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, after);
+    TTable table(before.toStdString());
+    QVERIFY(table.set(row, column, value));
+    QCOMPARE(table.bytes(), after);
+    QCOMPARE(table.stack.count(), 1);
+    table.stack.undo();
+    QCOMPARE(table.bytes(), before);
+    table.stack.redo();
+    QCOMPARE(table.bytes(), after);
+}
+
+void TestModel::refusedEdits_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("value");
+    const int iNoun = TListModel::colNoun, iCode = TListModel::colCode;
+    QTest::newRow("31 characters") << iNoun << QString(31, u'a');
+    QTest::newRow("a # first") << iNoun << "#chat";
+    QTest::newRow("a line end") << iNoun << "ch\nat";
+    QTest::newRow("a code that names no rule") << iCode << "x";
+    QTest::newRow("two codes") << iCode << "Ll";
+    QTest::newRow("a dash for the hyphen") << iCode << "–";
+}
+
+void TestModel::refusedEdits() {
+    QFETCH(int, column);
+    QFETCH(QString, value);
+    const std::string sBefore = Line("chat", '-');
+    TTable table(sBefore);
+    QSignalSpy refused(&table.model, &TListModel::editRefused);
+    QVERIFY(!table.set(0, column, value));
+    QCOMPARE(refused.count(), 1);
+    QVERIFY(!refused.at(0).at(0).toString().isEmpty());
+    QCOMPARE(table.doc.Bytes(), sBefore);
+    QCOMPARE(table.stack.count(), 0);
+    // Nor is a value that changes nothing a step.
+    QVERIFY(table.set(0, TListModel::colNoun, QStringLiteral("chat")));
+    QCOMPARE(table.stack.count(), 0);
+}
+
+void TestModel::lineActionsAreOneStepEach() {
+    const std::string sBefore = "# a\n" + Line("chat", '-') + Line("chien", '-') + "# b\n" +
+                                Line("cheval", 'L') + Line("genou", 'L');
+    TTable table(sBefore);
+    table.model.InsertLines(2, {"bijou", "# c", Line("pou", 'L', "")}, QStringLiteral("import"));
+    QCOMPARE(table.stack.count(), 1);
+    QCOMPARE(table.model.rowCount(), 9);
+    QCOMPARE(table.cell(3, TListModel::colNoun), QStringLiteral("# c"));
+    table.model.RemoveLines({0, 1, 5, 8});
+    QCOMPARE(table.stack.count(), 2);
+    QCOMPARE(table.bytes(), QByteArray::fromStdString("bijou\n# c\n" + Line("pou", 'L') + "# b\n" +
+                                                      Line("cheval", 'L')));
+    table.stack.undo();
+    table.stack.undo();
+    QCOMPARE(table.bytes(), QByteArray::fromStdString(sBefore));
+}
+
+void TestModel::movesKeepTheEndOfTheFile() {
+    // The file ends without a line end: whatever line is last keeps it so.
+    const std::string sBefore = "a\r\nb\r\nc";
+    TTable table(sBefore);
+    QVERIFY(table.model.MoveLines({2}, -1));
+    QCOMPARE(table.bytes(), QByteArray("a\r\nc\r\nb"));
+    QVERIFY(table.model.MoveLines({0, 2}, -1) == false); // the first row is at the top
+    QVERIFY(table.model.MoveLines({0, 1}, 1));
+    QCOMPARE(table.bytes(), QByteArray("b\r\na\r\nc"));
+    QCOMPARE(table.stack.count(), 2);
+    table.stack.undo();
+    table.stack.undo();
+    QCOMPARE(table.bytes(), QByteArray::fromStdString(sBefore));
+}
+
+void TestModel::movesStopAtTheEnds() {
+    TTable table("a\nb\nc\nd\ne\n");
+    QVERIFY(!table.model.MoveLines({4}, 1));
+    QVERIFY(!table.model.MoveLines({}, 1));
+    // Rows apart move together, in one step.
+    QVERIFY(table.model.MoveLines({1, 3}, 1));
+    QCOMPARE(table.bytes(), QByteArray("a\nc\nb\ne\nd\n"));
+    QCOMPARE(table.stack.count(), 1);
+}
+
+void TestModel::confirmSuggested() {
+    TTable table("bijou\nDupont\n" + Line("chat", '-') + "# c\ncheval\n");
+    QCOMPARE(table.cell(0, TListModel::colCode, TListModel::SuggestedKindRole),
+             QStringLiteral("L"));
+    QCOMPARE(table.model.ConfirmSuggested({0, 1, 2, 3}), 2);
+    QCOMPARE(table.stack.count(), 1);
+    QCOMPARE(table.bytes(), QByteArray::fromStdString(Line("bijou", 'L') + Line("Dupont", 'N') +
+                                                      Line("chat", '-') + "# c\ncheval\n"));
+    QCOMPARE(table.cell(0, TListModel::colPlural), QStringLiteral("bijoux"));
+    QCOMPARE(table.cell(4, TListModel::colCode), QStringLiteral("L ?"));
+}
+
+void TestModel::lookalikesReplacedAtOnce() {
+    // In nouns and codes only: a comment and the free text keep theirs. A
+    // ligature makes the noun longer, and its code stays in character 31.
+    const std::string sBefore = "# l’ail\n" + Line("presqu’île", '-', " l’île\n") +
+                                Line("chat", 'x').substr(0, 30) + "–\n" + "aujourd’hui\n" +
+                                Line("ﬁlet", '-');
+    TTable table(sBefore);
+    QCOMPARE(table.model.CountLookalikes(), 4);
+    QCOMPARE(table.model.ReplaceLookalikes(), 4);
+    QCOMPARE(table.stack.count(), 1);
+    QCOMPARE(table.bytes(),
+             QByteArray::fromStdString("# l’ail\n" + Line("presqu'île", '-', " l’île\n") +
+                                       Line("chat", '-') + "aujourd'hui\n" + Line("filet", '-')));
+    QCOMPARE(table.model.CountLookalikes(), 0);
+    table.stack.undo();
+    QCOMPARE(table.bytes(), QByteArray::fromStdString(sBefore));
+}
+
+void TestModel::problemsFollowTheList() {
+    // The repeated noun is the later one; mended where the first stands, the
+    // later one is no longer repeated, though only the first was edited.
+    const std::string sList = Line("chat", '-') + Line("chien", '-') + Line("chat", '-');
+    const QString sRepeated = CheckerSays(sList, 3);
+    QVERIFY(sRepeated.endsWith(QStringLiteral("figure déjà à la ligne 1")));
+    TTable table(sList);
+    QVERIFY(table.cell(0, TListModel::colProblem).isEmpty());
+    QCOMPARE(table.cell(2, TListModel::colProblem), sRepeated);
+    QSignalSpy changed(&table.model, &QAbstractItemModel::dataChanged);
+    QVERIFY(table.set(0, TListModel::colNoun, QStringLiteral("chaton")));
+    QVERIFY(table.cell(2, TListModel::colProblem).isEmpty());
+    bool bProblemsRepainted = false;
+    for (const QList<QVariant>& args : changed)
+        if (args.at(0).toModelIndex().row() <= 2 && args.at(1).toModelIndex().row() >= 2 &&
+            args.at(1).toModelIndex().column() >= TListModel::colProblem)
+            bProblemsRepainted = true;
+    QVERIFY(bProblemsRepainted);
+    table.stack.undo();
+    QCOMPARE(table.cell(2, TListModel::colProblem), sRepeated);
+    // Lines put above move the first occurrence's number with them.
+    table.model.InsertLines(0, {"# en tête"}, QStringLiteral("test"));
+    QCOMPARE(table.cell(3, TListModel::colProblem), CheckerSays("# en tête\n" + sList, 4));
+}
+
+void TestModel::remarksApartFromProblems() {
+    const TFewWords dictionary;
+    const std::string sList = Line("narval", 'L') + Line("cheval", '-') + Line("chat", 'R') +
+                              Line("cheval", 'L') + "narval\n";
+    TTable table(sList, &dictionary);
+    const TListFindings checked = CheckListLines(sList, &dictionary);
+    // The checker's remark, in its words, behind "remarque : ", in italics.
+    QCOMPARE(checked.Remarks.size(), std::size_t(2));
+    QCOMPARE(checked.Remarks[0].Line, 1);
+    QCOMPARE(table.cell(0, TListModel::colProblem),
+             QStringLiteral("remarque : ") +
+                 QString::fromStdString(checked.Remarks[0].Remark.Text));
+    QVERIFY(table.model.data(table.model.index(0, TListModel::colProblem), Qt::FontRole)
+                .value<QFont>()
+                .italic());
+    QVERIFY(table.model.Info(0).Problems.isEmpty());
+    QVERIFY(!table.model.HasProblem(0));
+    QVERIFY(table.cell(0, TListModel::colNoun, Qt::AccessibleTextRole)
+                .endsWith(QStringLiteral(", remarque : ") +
+                          QString::fromStdString(checked.Remarks[0].Remark.Text)));
+    QCOMPARE(table.model.Info(1).Remarks.size(), 1);
+    // A line with a problem gets none: the problem names the cause.
+    QVERIFY(table.model.Info(2).Remarks.isEmpty());
+    QVERIFY(!table.model.Info(2).Problems.isEmpty());
+    // The cheval of line 4 is repeated: a problem, and the remark says nothing.
+    QVERIFY(table.model.Info(3).Remarks.isEmpty());
+    QVERIFY(table.model.HasProblem(3));
+    // The noun without a code gets the code whose plural the dictionary knows.
+    QCOMPARE(table.model.Info(4).Suggested, '-');
+    QCOMPARE(table.model.ConfirmSuggested({4}), 1);
+    QVERIFY(table.bytes().endsWith(QByteArray::fromStdString(Line("narval", '-'))));
+    // Without the dictionary, the code of the ending, and no remark.
+    TTable plain(sList);
+    QCOMPARE(plain.model.Info(4).Suggested, 'L');
+    QVERIFY(plain.model.Info(0).Remarks.isEmpty());
+}
+
+void TestModel::headers() {
+    TTable table("# a\n" + Line("chat", '-'));
+    QStringList aHeaders;
+    for (int i = 0; i < table.model.columnCount(); ++i)
+        aHeaders << table.model.headerData(i, Qt::Horizontal).toString();
+    QCOMPARE(aHeaders, (QStringList{"Nom", "Code", "Pluriel accepté", "Problème"}));
+    // Rows are numbered as the checker numbers lines.
+    QCOMPARE(table.model.headerData(1, Qt::Vertical).toInt(), 2);
+    // Only the noun, the code and a comment are edited.
+    QVERIFY(table.model.flags(table.model.index(1, TListModel::colCode)) & Qt::ItemIsEditable);
+    QVERIFY(!(table.model.flags(table.model.index(1, TListModel::colPlural)) & Qt::ItemIsEditable));
+    QVERIFY(!(table.model.flags(table.model.index(0, TListModel::colCode)) & Qt::ItemIsEditable));
+    QVERIFY(table.model.flags(table.model.index(0, TListModel::colNoun)) & Qt::ItemIsEditable);
+}
+
+QTEST_MAIN(TestModel)
+#include "tst_listmodel.moc"

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -35,21 +36,68 @@ void LineSizes(benchmark::internal::Benchmark* b) {
 }
 
 // The speed limit: every line end found, nothing else done.
+std::size_t MemchrLineEnds(const std::string& sData) {
+    std::size_t iEnds = 0;
+    const char* p = sData.data();
+    const char* pEnd = p + sData.size();
+    while (const void* q = std::memchr(p, '\n', std::size_t(pEnd - p))) {
+        ++iEnds;
+        p = static_cast<const char*>(q) + 1;
+    }
+    return iEnds;
+}
+
 void BM_MemchrLineEnds(benchmark::State& state) {
     const std::string& sData = ListOfLines(std::size_t(state.range(0)));
-    for (auto _ : state) {
-        std::size_t iEnds = 0;
-        const char* p = sData.data();
-        const char* pEnd = p + sData.size();
-        while (const void* q = std::memchr(p, '\n', std::size_t(pEnd - p))) {
-            ++iEnds;
-            p = static_cast<const char*>(q) + 1;
-        }
-        benchmark::DoNotOptimize(iEnds);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MemchrLineEnds(sData));
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(sData.size()));
 }
 BENCHMARK(BM_MemchrLineEnds)->Apply(LineSizes);
+
+const std::string& ShapedList(TListShape shape, std::size_t iLines) {
+    static std::map<std::pair<TListShape, std::size_t>, std::string> cache;
+    auto it = cache.find({shape, iLines});
+    if (it == cache.end())
+        it = cache.emplace(std::pair(shape, iLines), MakeShapedList(shape, iLines)).first;
+    return it->second;
+}
+
+// ParseNouns beside a memchr scan of the same bytes, in turns within one run,
+// on every shape of list: the "ratio" counter, the parser's time over the
+// scan's, is the figure that the loader is held to (at most 3). Each parse
+// starts from an empty list, as the program's does; freeing it is not timed.
+void BM_ParseBesideMemchr(benchmark::State& state) {
+    using TClock = std::chrono::steady_clock;
+    const TListShape shape = aListShapes[state.range(0)];
+    const std::string& sData = ShapedList(shape, std::size_t(state.range(1)));
+    std::chrono::duration<double> dMemchr{}, dParse{};
+    for (auto _ : state) {
+        const auto t0 = TClock::now();
+        benchmark::DoNotOptimize(MemchrLineEnds(sData));
+        const auto t1 = TClock::now();
+        TNouns aNouns;
+        std::int32_t iNouns = 0, iNonRegular = 0;
+        ParseNouns(sData, "plurinoms.txt", aNouns, iNouns, iNonRegular);
+        benchmark::DoNotOptimize(aNouns.data());
+        const auto t2 = TClock::now();
+        dMemchr += t1 - t0;
+        dParse += t2 - t1;
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+        TNouns().swap(aNouns);
+    }
+    const double dIterations = double(state.iterations());
+    state.counters["memchr_ms"] = 1e3 * dMemchr.count() / dIterations;
+    state.counters["parse_ms"] = 1e3 * dParse.count() / dIterations;
+    state.counters["ratio"] = dParse / dMemchr;
+    state.SetLabel(ListShapeName(shape));
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(sData.size()));
+}
+BENCHMARK(BM_ParseBesideMemchr)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(aListShapes) - 1, 1),
+                   {100'000, 1'000'000}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Each run starts from an empty list without capacity, as the program does;
 // freeing the list is not timed.

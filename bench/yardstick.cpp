@@ -1,19 +1,17 @@
-// plurinoms-yardstick: the main window's layout shown as it comes from the
-// form file, and nothing else: no noun list, no help window. Start-up times of
-// the program are measured against it.
-#include "ui_plurinoms.h"
-
+// plurinoms-yardstick: what any Qt program pays to show a main window: a
+// window of the drill's size with a menu bar and a label, nothing loaded.
+// Start-up times of the program are measured against it.
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
-
-class TYardstick : public QMainWindow, public Ui::TfPlurinoms {
-public:
-    TYardstick() { setupUi(this); }
-};
+#include <QMenuBar>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    TYardstick window;
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("Exercice"))->addAction(QStringLiteral("Nouveau"));
+    window.setCentralWidget(new QLabel(QStringLiteral("Le pluriel des plurinoms.")));
+    window.resize(815, 328); // the drill's main window with its menu bar
     window.show();
     return QApplication::exec();
 }

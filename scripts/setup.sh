@@ -27,11 +27,17 @@ TEST_PACKAGES=(xvfb x11-utils hunspell hunspell-fr hunspell-fr-classical valgrin
     desktop-file-utils appstream man-db libglib2.0-bin
     at-spi2-core dbus-daemon dbus-bin dbus-x11 python3 python3-pyatspi orca
     qt6ct qt6-gtk-platformtheme x11-xserver-utils qt6-wayland python3-gi poppler-utils)
+# The benchmarks are compiled in the test build so that they cannot rot:
+# Google Benchmark, and Xlib for the client that waits for the window.
+TEST_PACKAGES+=(libbenchmark-dev libx11-dev)
 # What fuzzing needs (scripts/fuzz) beyond cmake and make: clang, and then the
 # runtime of its libFuzzer and sanitizers, whose package carries clang's major
 # version (libclang-rt-14-dev for clang 14 on Debian 12); install_fuzz_packages
 # takes that version from the installed clang.
 FUZZ_PACKAGES=(cmake make clang)
+# The fuzz build configures the noun library's own CMakeLists.txt, which
+# finds libhunspell for its dictionary part through pkgconf.
+FUZZ_PACKAGES+=(pkgconf libhunspell-dev)
 # What scripts/screenshot needs beyond the tests: GDK to photograph the screen.
 SCREENSHOT_PACKAGES=(python3-gi gir1.2-gtk-3.0)
 # What the benchmarks (scripts/bench, scripts/bench-startup) need beyond the run packages:

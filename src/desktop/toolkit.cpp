@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QTimer>
 #include <QtGlobal>
 
 // The resources of a static library are registered by hand; the macro must
@@ -17,6 +19,31 @@ static void LoadIconResources() {
 namespace {
 // The name the application takes when the system hands over none.
 char sFallbackName[] = "plurinoms";
+
+void SetProgramIcon() {
+    LoadIconResources();
+    QIcon icon;
+    for (const int iSize : aIconSizes)
+        icon.addFile(QStringLiteral(":/icons/plurinoms-%1.png").arg(iSize), QSize(iSize, iSize));
+    QApplication::setWindowIcon(icon);
+}
+
+// Waits for the first window that is exposed, then leaves the icon to the
+// event loop, which comes back to it once that window has been painted.
+class TIconAfterFirstFrame : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
+        if (pEvent->type() == QEvent::Expose && pWatched->isWindowType()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                SetProgramIcon();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
 } // namespace
 
 void PrepareToolkit() {
@@ -32,7 +59,10 @@ TToolkitArguments::TToolkitArguments(int argc, char** argv) {
 
 QFont ProgramFont(const QString& sFace) {
     QFont font;
-    if (QFontDatabase::hasFamily(sFace)) {
+    // An installed family is in the list; only a name that is not asks
+    // fontconfig, whose aliases take a millisecond of the start to resolve.
+    if (QFontDatabase::families().contains(sFace, Qt::CaseInsensitive) ||
+        QFontDatabase::hasFamily(sFace)) {
         font.setFamily(sFace);
     } else {
         font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -42,14 +72,14 @@ QFont ProgramFont(const QString& sFace) {
     return font;
 }
 
-void SetUpToolkit() {
+void SetUpToolkit(TIconTime iconTime) {
     InstallAccessibleInterfaces();
     // The application's font, not only the windows': menus, message boxes and
     // the input dialog are windows of their own and take it from here.
     QApplication::setFont(ProgramFont());
-    LoadIconResources();
-    QIcon icon;
-    for (const int iSize : aIconSizes)
-        icon.addFile(QStringLiteral(":/icons/plurinoms-%1.png").arg(iSize), QSize(iSize, iSize));
-    QApplication::setWindowIcon(icon);
+    if (iconTime == TIconTime::Now)
+        SetProgramIcon();
+    else
+        QCoreApplication::instance()->installEventFilter(
+            new TIconAfterFirstFrame(QCoreApplication::instance()));
 }

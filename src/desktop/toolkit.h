@@ -42,7 +42,13 @@ QFont ProgramFont(const QString& sFace = sProgramFace);
 // The sizes in which the program's icon is embedded.
 inline constexpr int aIconSizes[] = {16, 32, 48, 64, 128, 256};
 
+// When the application takes the program's icon: at once, or once a window
+// has drawn its first frame, so that decoding the icon's sizes and handing
+// them to the window manager do not hold the first frame back.
+enum class TIconTime { Now, AfterFirstFrame };
+
 // Run once the application object exists: every window, menu and dialog of
 // the application takes the program's font, the application the program's
-// icon, and the widgets the program's accessible interfaces (accessible.h).
-void SetUpToolkit();
+// icon at iconTime, and the widgets the program's accessible interfaces
+// (accessible.h).
+void SetUpToolkit(TIconTime iconTime = TIconTime::Now);

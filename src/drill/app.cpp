@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     // The name of the menu entry, by which docks and task bars match the
     // running window to it (and Wayland names the window).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.plurinoms.Plurinoms"));
-    SetUpToolkit();
+    SetUpToolkit(TIconTime::AfterFirstFrame);
     InstallQtTranslations();
     return RunPlurinoms();
 }

@@ -70,11 +70,11 @@ std::string RegularCodeProblem(const TNoun& noun) {
     const std::string sAsRegular = Shown(PluralOf(noun.Singular, noun.Kind));
     const std::string sHead = QuotedShown(noun.Singular) + "\u00A0: le code - ";
     const std::string sAsR = Shown(PluralOf(noun.Singular, 'R'));
-    if (UTF8Right(sBare, 3) == "eau")
+    if (EndsInEau(sBare))
         return sHead + "ferait " + sAsRegular + ", mais un nom en -eau prend x\u00A0: code R (" +
                sAsR + ")";
     const std::string_view sLast = UTF8Right(sBare, 1);
-    if (sLast == "s" || sLast == "x" || sLast == "z")
+    if (EndsInSXZ(sBare))
         return sHead + "ferait " + sAsRegular + ", mais un nom en -" + std::string(sLast) +
                " est invariable\u00A0: code R (" + sAsR + ")";
     const TWordTable table = TableOf(noun.Singular);

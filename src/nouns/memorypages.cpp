@@ -4,21 +4,6 @@
 
 #include <cstdint>
 
-void AdviseHugePages(void* pBuffer, std::size_t iBytes) {
-#if defined(MADV_HUGEPAGE)
-    constexpr std::size_t iHugePage = std::size_t{2} << 20;
-    const std::uintptr_t iBegin = (reinterpret_cast<std::uintptr_t>(pBuffer) + iHugePage - 1) &
-                                  ~std::uintptr_t(iHugePage - 1);
-    const std::uintptr_t iEnd =
-        (reinterpret_cast<std::uintptr_t>(pBuffer) + iBytes) & ~std::uintptr_t(iHugePage - 1);
-    if (iEnd > iBegin)
-        ::madvise(reinterpret_cast<void*>(iBegin), iEnd - iBegin, MADV_HUGEPAGE);
-#else
-    (void)pBuffer;
-    (void)iBytes;
-#endif
-}
-
 void PrefaultPages(void* pBuffer, std::size_t iBytes) {
 #if defined(MADV_POPULATE_WRITE)
     constexpr std::uintptr_t iPage = 4096;

@@ -9,6 +9,21 @@
 
 #include <algorithm>
 
+namespace {
+
+// A noun as the cutter found it, which becomes the list's entry right where
+// the entry is built: the TNoun that the conversion returns is made in
+// place, so the noun's bytes are copied once, not into a temporary and then
+// again by its move.
+struct TFoundNoun {
+    const char* pFirst;
+    std::size_t iSize;
+    char cKind;
+    operator TNoun() const { return TNoun{std::string(pFirst, pFirst + iSize), cKind}; }
+};
+
+} // namespace
+
 void ScanNounLines(std::string_view sData,
                    const std::function<void(std::int32_t iLine, std::string_view sLine)>& onLine) {
     std::int32_t iLine = 0;
@@ -44,15 +59,19 @@ TNounListParser::TNounListParser(TNouns& aNounsOut, std::int32_t& iNounsOut,
         pLines->clear();
         pLines->reserve(iMostNouns);
     }
-    AdviseHugePages(aNouns.data(), aNouns.capacity() * sizeof(TNoun));
 }
 
 std::size_t TNounListParser::Feed(std::string_view sData, bool bLast) {
     if (bEnded)
         return sData.size();
     const auto* pData = reinterpret_cast<const unsigned char*>(sData.data());
-    return ForEachNounLine(
-        sData, bLast, iLine, bEnded,
+    // The counts are kept in locals and added at the end: the bytes of the
+    // nouns are stored as chars, which may alias any counter in memory and
+    // would have it reloaded and stored again for every noun.
+    std::int32_t iLineHere = iLine, iAdded = 0, iAddedNonRegular = 0;
+    bool bEndedHere = false;
+    const std::size_t iTaken = ForEachNounLine(
+        sData, bLast, iLineHere, bEndedHere,
         [&](std::int32_t iNumber, std::size_t iStart, std::size_t iEnd) {
             TNounCut cut;
             if (!CutNounLine(pData + iStart, iEnd - iStart, sData.size() - iStart, cut)) {
@@ -63,23 +82,31 @@ std::size_t TNounListParser::Feed(std::string_view sData, bool bLast) {
             }
             if (aNouns.size() == iPrefaultedNouns)
                 PrefaultAhead();
-            aNouns.push_back(
-                TNoun{std::string(sData.data() + iStart + cut.iFirst, cut.iSize), cut.cKind});
+            aNouns.emplace_back(
+                TFoundNoun{sData.data() + iStart + cut.iFirst, cut.iSize, cut.cKind});
             if (pLines)
                 pLines->push_back(iNumber);
-            ++iNouns;
-            if (cut.cKind != '-')
-                ++iNonRegular;
+            ++iAdded;
+            iAddedNonRegular += cut.cKind != '-';
         });
+    iLine = iLineHere;
+    bEnded = bEndedHere;
+    iNouns += iAdded;
+    iNonRegular += iAddedNonRegular;
+    return iTaken;
 }
 
 void TNounListParser::PrefaultAhead() {
     // Every fresh page of the list would cost a fault at its first write; one
-    // call maps the pages of the next two megabytes at once. Only the room
-    // ahead is mapped, so a reserve larger than the list costs nothing more.
+    // call maps the pages of the next two megabytes at once, and those of the
+    // line numbers that go with them. Only the room ahead is mapped, so a
+    // reserve larger than the list costs nothing more.
     constexpr std::size_t iAhead = (std::size_t{2} << 20) / sizeof(TNoun);
-    const std::size_t iUpTo = std::min(aNouns.capacity(), aNouns.size() + iAhead);
-    PrefaultPages(aNouns.data() + aNouns.size(), (iUpTo - aNouns.size()) * sizeof(TNoun));
+    const std::size_t iFrom = aNouns.size();
+    const std::size_t iUpTo = std::min(aNouns.capacity(), iFrom + iAhead);
+    PrefaultPages(aNouns.data() + iFrom, (iUpTo - iFrom) * sizeof(TNoun));
+    if (pLines && pLines->capacity() >= iUpTo)
+        PrefaultPages(pLines->data() + iFrom, (iUpTo - iFrom) * sizeof(std::int32_t));
     iPrefaultedNouns = iUpTo;
 }
 

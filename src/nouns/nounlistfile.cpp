@@ -2,8 +2,6 @@
 // whole. Both readers go through one opened file that keeps the limit.
 #include "nounlist.h"
 
-#include "memorypages.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,8 +116,6 @@ void ReadFileBytes(const std::string& sFileName, std::string& sData, std::size_t
     const std::size_t iMost = iMaxBytes < SIZE_MAX ? iMaxBytes + 1 : SIZE_MAX;
     const std::size_t iExpected = file.ExpectedBytes();
     const std::size_t iFirstSize = std::min(iExpected > 0 ? iExpected : iStep, iMaxBytes) + 1;
-    sData.reserve(iFirstSize);
-    AdviseHugePages(sData.data(), sData.capacity());
     sData.resize(iFirstSize);
     std::size_t iLength = 0;
     try {

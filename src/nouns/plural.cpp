@@ -182,20 +182,21 @@ void GetPlural(const TNoun& noun, std::string& sPlural, std::string& sPlural2) {
 }
 
 bool HasPlural(const TNoun& noun) {
-    const std::string_view sBare = BareWord(noun.Singular);
     switch (noun.Kind) {
     case '-':
-        return true;
+        return true; // the most common kind, decided without the word
     case 'N':
-        return !sBare.empty(); // every proper noun of the table has a bare word
+        return !BareWord(noun.Singular).empty(); // every proper noun of the table has a bare word
     case 'I':
     case 'i':
         return InIrregularTable(noun.Singular);
-    case 'R':
+    case 'R': {
+        const std::string_view sBare = BareWord(noun.Singular);
         return EndsInSXZ(sBare) || EndsInEau(sBare);
+    }
     case 'L':
     case 'l':
-        return RuleEnding(sBare) != TEnding::None;
+        return RuleEnding(BareWord(noun.Singular)) != TEnding::None;
     default:
         return false;
     }

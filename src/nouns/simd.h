@@ -1,7 +1,8 @@
 // Which fast paths the loader is built with. SSE2 serves where the compiler
 // targets it (every x86-64), eight bytes at a time on little-endian machines;
-// elsewhere the plain code runs. PLURINOMS_NO_SIMD leaves only the plain
-// code, so that it is tested where the fast paths would otherwise hide it.
+// elsewhere the plain code runs. -DPLURINOMS_SIMD=OFF (PLURINOMS_NO_SIMD)
+// leaves only the plain code, so that it is tested on machines where the
+// fast paths would otherwise hide it.
 #pragma once
 
 #include <bit>

@@ -122,6 +122,30 @@ private slots:
         QVERIFY(!sRead.contains(u'\r'));
     }
 
+    // A help file of exactly the limit is read whole; a byte more is refused.
+    // The files are sparse: they take no room on the disk.
+    void sizeLimit_data() {
+        QTest::addColumn<qint64>("iBytes");
+        QTest::addColumn<bool>("bRead");
+        QTest::newRow("16 MiB") << qint64(iMaxHelpBytes) << true;
+        QTest::newRow("16 MiB and a byte") << qint64(iMaxHelpBytes) + 1 << false;
+    }
+    void sizeLimit() {
+        QFETCH(qint64, iBytes);
+        QFETCH(bool, bRead);
+        pCwd->write("big.txt", "Aide\n");
+        QVERIFY(QFile(pCwd->filePath("big.txt")).resize(iBytes));
+        try {
+            const QString sText = ReadHelpText("big.txt");
+            QVERIFY2(bRead, "a help file over the limit was read");
+            QCOMPARE(sText.size(), qsizetype(iBytes));
+            QVERIFY(sText.startsWith("Aide\n"));
+        } catch (const std::runtime_error& e) {
+            QVERIFY2(!bRead, e.what());
+            QCOMPARE(QString::fromUtf8(e.what()), QString("File \"big.txt\" is too large"));
+        }
+    }
+
     void utf8AndWrap() {
         const std::string sLong(400, 'x');
         pCwd->write("help1.txt", "Pluriel en « -aux » : château\n" + sLong);

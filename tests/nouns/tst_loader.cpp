@@ -3,6 +3,9 @@
 #include "fixtures.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
 
 namespace {
 
@@ -28,6 +31,81 @@ const std::string sCheval = NounLine("cheval", 'L');
 const std::string sMaison = NounLine("maison", '-');
 const std::string sCiel = NounLine("ciel (paradis)", 'i', " free text after the code");
 
+// Reads sPath with ReadFileBytes within iMaxBytes and checks its contract:
+// the whole of sFile when it fits, else "File too large" with the first
+// iMaxBytes bytes kept.
+void VerifyLimitedRead(const std::string& sPath, const std::string& sFile, std::size_t iMaxBytes,
+                       bool bLoads) {
+    std::string sData = "old";
+    QString sError;
+    try {
+        ReadFileBytes(sPath, sData, iMaxBytes);
+    } catch (const ENounsError& e) {
+        sError = QString::fromUtf8(e.what());
+    }
+    QCOMPARE(sError, bLoads ? QString() : QString("File too large"));
+    QCOMPARE(sData.size(), bLoads ? sFile.size() : iMaxBytes);
+    QVERIFY(sData == sFile.substr(0, sData.size()));
+}
+
+// The arguments of a process whose command line is read as a file: three
+// make one line longer than the loader's buffer, the last holds noun lines.
+QStringList LongArguments() {
+    return {QString(100'000, 'a'), QString(100'000, 'b'), QString(100'000, 'c'),
+            QString::fromStdString("\n" + sCheval + "\n" + sMaison + "\r\n")};
+}
+
+// A regular file whose size is not known beforehand (it reads as 0) and
+// whose bytes are: the command line of a shell that waits for its input,
+// /proc/PID/cmdline, its arguments each ended by a NUL.
+class TCommandLineFile {
+public:
+    // The command line reads as empty for a moment after the shell has
+    // started, until the kernel has set it up: it is awaited, within a bound.
+    TCommandLineFile() {
+        process.start("/bin/sh", QStringList{"-c", "read x", "sh"} + LongArguments());
+        if (!process.waitForStarted(30000))
+            return;
+        const QDeadlineTimer deadline(30000);
+        for (;;) {
+            QFile file(QString::fromStdString(path()));
+            bStarted = file.open(QIODevice::ReadOnly) && file.readAll().toStdString() == bytes();
+            if (bStarted || deadline.hasExpired())
+                return;
+            QThread::msleep(1);
+        }
+    }
+    ~TCommandLineFile() {
+        process.kill();
+        process.waitForFinished(30000);
+    }
+    TCommandLineFile(const TCommandLineFile&) = delete;
+    TCommandLineFile& operator=(const TCommandLineFile&) = delete;
+
+    bool started() const { return bStarted; }
+    std::string path() const { return "/proc/" + std::to_string(process.processId()) + "/cmdline"; }
+    static std::string bytes() {
+        std::string s;
+        for (const QString& sArgument :
+             QStringList{"/bin/sh", "-c", "read x", "sh"} + LongArguments())
+            s += sArgument.toStdString() + '\0';
+        return s;
+    }
+
+private:
+    QProcess process;
+    bool bStarted = false;
+};
+
+// Skips the test where the command line file is not what it needs.
+#define REQUIRE_COMMAND_LINE_FILE(file)                                                            \
+    do {                                                                                           \
+        if (!QFile::exists("/proc/self/cmdline"))                                                  \
+            QSKIP("no /proc on this system");                                                      \
+        QVERIFY2((file).started(), "/bin/sh did not start, or its command line did not show");     \
+        QCOMPARE(QFileInfo(QString::fromStdString((file).path())).size(), qint64(0));              \
+    } while (false)
+
 } // namespace
 
 class tst_loader : public QObject {
@@ -40,10 +118,13 @@ private slots:
     void fields();
     void shortLines_data();
     void shortLines();
+    void ctrlZInTheLastBytes_data();
+    void ctrlZInTheLastBytes();
     void sameListFromEveryLineEnd();
     void readsTheFile();
     void missingFile();
     void directory();
+    void notADirectory();
     void sizeLimit_data();
     void sizeLimit();
     void listOfExactlyTheLimit();
@@ -55,6 +136,9 @@ private slots:
     void lineNumbersOfPartialRead();
     void piecesGiveTheSameList();
     void fileOfUnknownSize();
+    void unknownSizeLimit_data();
+    void unknownSizeLimit();
+    void listOfUnknownSize();
     void fileAtTheLimit();
 };
 
@@ -154,18 +238,49 @@ void tst_loader::fields_data() {
         << B(std::string(29, 'a') + "\xE2\x82L") << B(std::string(29, 'a') + "\xE2") << '\x82';
     QTest::newRow("NUL in the field") << B(std::string("a\0b", 3) + std::string(27, ' ') + "-")
                                       << B(std::string("a\0b", 3)) << '-';
+    // Beside accented letters, where the lines go through the two-byte window.
+    const std::string sEte = "\xC3\xA9t\xC3\xA9";
+    QTest::newRow("no-break space after an accented noun")
+        << B(sEte + "\xC2\xA0" + std::string(26, ' ') + "-") << B(sEte) << '-';
+    QTest::newRow("no-break space before an accented noun")
+        << B("\xC2\xA0" + sEte + std::string(26, ' ') + "-") << B(sEte) << '-';
+    QTest::newRow("U+0080 and U+009F around an accented noun")
+        << B("\xC2\x80" + sEte + "\xC2\x9F" + std::string(25, ' ') + "-") << B(sEte) << '-';
+    QTest::newRow("U+0085 at character 30 after an accented noun")
+        << B(sEte + std::string(26, ' ') + "\xC2\x85-") << B(sEte) << '-';
+    QTest::newRow("U+00A1 stays beside an accented noun")
+        << B(sEte + "\xC2\xA1" + std::string(26, ' ') + "-") << B(sEte + "\xC2\xA1") << '-';
+    QTest::newRow("no-break space inside an accented noun stays")
+        << B("\xC3\xA9\xC2\xA0" + sEte + std::string(25, ' ') + "-") << B("\xC3\xA9\xC2\xA0" + sEte)
+        << '-';
+    QTest::newRow("tab as character 31") << B(NounLine("chat", '\t')) << B("chat") << '\t';
+    QTest::newRow("tab as character 31 after an accented noun")
+        << B(NounLine(sEte, '\t') + "L") << B(sEte) << '\t';
+    QTest::newRow("lone continuation byte as character 30 after an accented noun")
+        << B(sEte + std::string(26, ' ') + "\x80L") << B(sEte + std::string(26, ' ') + "\x80")
+        << 'L';
+    QTest::newRow("Latin-1 byte as character 30 after an accented noun")
+        << B(sEte + std::string(26, ' ') + "\xE9L") << B(sEte + std::string(26, ' ') + "\xE9")
+        << 'L';
+    QTest::newRow("lead without its continuation as character 30")
+        << B(sEte + std::string(26, ' ') + "\xC3L") << B(sEte + std::string(26, ' ') + "\xC3")
+        << 'L';
 }
 
+// Each line alone, where only its own bytes can be read, and followed by a
+// long comment, which lets the cutters read whole words and windows of it.
 void tst_loader::fields() {
     QFETCH(QByteArray, line);
     QFETCH(QByteArray, singular);
     QFETCH(char, kind);
-    const TLoad load = Parse(line.toStdString() + "\n");
-    QCOMPARE(load.sError, QString());
-    QCOMPARE(load.aNouns.size(), std::size_t(1));
-    QCOMPARE(Bytes(load.aNouns[0].Singular), singular);
-    QCOMPARE(load.aNouns[0].Kind, kind);
-    VerifyCounts(load);
+    for (const std::string& sAfter : {std::string("\n"), "\n#" + std::string(64, '#')}) {
+        const TLoad load = Parse(line.toStdString() + sAfter);
+        QCOMPARE(load.sError, QString());
+        QCOMPARE(load.aNouns.size(), std::size_t(1));
+        QCOMPARE(Bytes(load.aNouns[0].Singular), singular);
+        QCOMPARE(load.aNouns[0].Kind, kind);
+        VerifyCounts(load);
+    }
 }
 
 // Lines of fewer than 31 characters are left out and named in one error raised
@@ -209,6 +324,32 @@ void tst_loader::shortLines() {
     QCOMPARE(load.sError, error);
     QCOMPARE(Describe(load.aNouns), nouns);
     VerifyCounts(load);
+}
+
+// A file that ends in the DOS end-of-file byte, with a few bytes after it or
+// none, loads. The line-end scan takes whole blocks of 16 bytes at a time, so
+// a Ctrl-Z in the last 15 bytes is found by its plain loop alone.
+void tst_loader::ctrlZInTheLastBytes_data() {
+    QTest::addColumn<QByteArray>("data");
+    for (std::size_t iBack = 1; iBack <= 16; ++iBack) {
+        // What follows the Ctrl-Z would make a short line, were it read.
+        const std::string sAlone = "\x1A" + std::string(iBack - 1, 'x');
+        const std::string sAfterLineEnd =
+            iBack >= 3 ? "\x1A\n" + std::string(iBack - 2, 'x') : sAlone;
+        QTest::addRow("on a line of its own, byte %zu from the end", iBack)
+            << Bytes(sCheval + "\n" + sMaison + "\r\n" + sAlone);
+        QTest::addRow("after the last code, byte %zu from the end", iBack)
+            << Bytes(sCheval + "\n" + sMaison + sAfterLineEnd);
+        QTest::addRow("in the free text, byte %zu from the end", iBack)
+            << Bytes(sCheval + "\n" + sMaison + std::string(40, 'y') + sAfterLineEnd);
+    }
+}
+
+void tst_loader::ctrlZInTheLastBytes() {
+    QFETCH(QByteArray, data);
+    const TLoad load = Parse(data.toStdString());
+    QCOMPARE(load.sError, QString());
+    QCOMPARE(Describe(load.aNouns), (QStringList{"cheval|4c", "maison|2d"}));
 }
 
 void tst_loader::sameListFromEveryLineEnd() {
@@ -258,6 +399,29 @@ void tst_loader::directory() {
     QCOMPARE(load.iNonRegular, 0);
 }
 
+// A path through a regular file, as if it were a folder, names no file.
+void tst_loader::notADirectory() {
+    TTempCwd cwd;
+    cwd.write("list.txt", sCheval + "\n");
+    TLoad load;
+    try {
+        ReadNounsFile("list.txt/plurinoms.txt", load.aNouns, load.iNouns, load.iNonRegular);
+    } catch (const ENounsError& e) {
+        load.sError = QString::fromUtf8(e.what());
+    }
+    QCOMPARE(load.sError, QString("File not found"));
+    QVERIFY(load.aNouns.empty());
+    std::string sData = "old";
+    QString sError;
+    try {
+        ReadFileBytes("list.txt/plurinoms.txt", sData);
+    } catch (const ENounsError& e) {
+        sError = QString::fromUtf8(e.what());
+    }
+    QCOMPARE(sError, QString("File not found"));
+    QVERIFY(sData.empty());
+}
+
 // A file of exactly the limit is read whole; one byte more is refused, with
 // the bytes up to the limit kept. The file is read in blocks of 64 KiB, so the
 // limit is tried inside a block and at the edges of one and of two.
@@ -289,16 +453,7 @@ void tst_loader::sizeLimit() {
     for (std::size_t i = 0; i < sFile.size(); ++i)
         sFile[i] = char('a' + i % 26); // no block looks like another
     cwd.write("data.bin", sFile);
-    std::string sData = "old";
-    QString sError;
-    try {
-        ReadFileBytes("data.bin", sData, std::size_t(maxBytes));
-    } catch (const ENounsError& e) {
-        sError = QString::fromUtf8(e.what());
-    }
-    QCOMPARE(sError, loads ? QString() : QString("File too large"));
-    QCOMPARE(sData.size(), loads ? sFile.size() : std::size_t(maxBytes));
-    QVERIFY(sData == sFile.substr(0, sData.size()));
+    VerifyLimitedRead("data.bin", sFile, std::size_t(maxBytes), loads);
 }
 
 // The same limit when loading a noun list: all of a list that fills it is
@@ -422,7 +577,6 @@ void tst_loader::lineNumbersOfPartialRead() {
     QCOMPARE(aLines, (TNounLines{2, 3}));
 }
 
-
 // Fed in two pieces cut at every byte, or one byte at a time, the parser gives
 // the list and the error of the whole: a CR LF, a Ctrl-Z or a multi-byte
 // character cut in two changes nothing.
@@ -473,6 +627,55 @@ void tst_loader::fileOfUnknownSize() {
     ReadFileBytes("/proc/self/status", sData);
     QVERIFY(sData.starts_with("Name:"));
     QVERIFY(sData.ends_with("\n"));
+}
+
+// A file whose size is not known beforehand is read in steps of 64 KiB that
+// grow: the limit holds at their edges as it does for any file, and a file
+// too large keeps the bytes up to the limit.
+void tst_loader::unknownSizeLimit_data() {
+    QTest::addColumn<qint64>("maxBytes");
+    QTest::addColumn<bool>("loads");
+    const qint64 iSize = qint64(TCommandLineFile::bytes().size());
+    QTest::newRow("limit 0") << qint64(0) << false;
+    QTest::newRow("limit 100") << qint64(100) << false;
+    QTest::newRow("limit one step less a byte") << qint64(65535) << false;
+    QTest::newRow("limit one step") << qint64(65536) << false;
+    QTest::newRow("limit one step and a byte") << qint64(65537) << false;
+    QTest::newRow("limit two steps") << qint64(131072) << false;
+    QTest::newRow("limit a byte short of the file") << iSize - 1 << false;
+    QTest::newRow("limit the file's size") << iSize << true;
+    QTest::newRow("limit a byte more") << iSize + 1 << true;
+    QTest::newRow("the default limit") << qint64(iMaxFileBytes) << true;
+}
+
+void tst_loader::unknownSizeLimit() {
+    QFETCH(qint64, maxBytes);
+    QFETCH(bool, loads);
+    TCommandLineFile file;
+    REQUIRE_COMMAND_LINE_FILE(file);
+    VerifyLimitedRead(file.path(), TCommandLineFile::bytes(), std::size_t(maxBytes), loads);
+}
+
+// The noun list of a file whose size is not known beforehand, with a line
+// longer than the loader's buffer, is the list of its bytes.
+void tst_loader::listOfUnknownSize() {
+    TCommandLineFile file;
+    REQUIRE_COMMAND_LINE_FILE(file);
+    TLoad load;
+    try {
+        ReadNounsFile(file.path(), load.aNouns, load.iNouns, load.iNonRegular);
+    } catch (const ENounsError& e) {
+        load.sError = QString::fromUtf8(e.what());
+    }
+    // The NUL after the last line end makes a short line, named by the file's name.
+    const TLoad expected = Parse(TCommandLineFile::bytes());
+    QCOMPARE(
+        load.sError,
+        QString(expected.sError).replace("plurinoms.txt", QString::fromStdString(file.path())));
+    QVERIFY(load.sError.contains("ligne 4 :"));
+    QCOMPARE(Describe(load.aNouns), Describe(expected.aNouns));
+    QCOMPARE(load.aNouns.size(), std::size_t(3)); // the long line, cheval and maison
+    VerifyCounts(load);
 }
 
 // A file of exactly the limit is read; one byte less is refused, keeping that many.

@@ -79,6 +79,9 @@ private slots:
             << QString::fromStdString("plurinoms.txt : ligne 5" + sCause1 +
                                       "\r\nplurinoms.txt : ligne 2" + sCause2 +
                                       "\r\nplurinoms.txt : lignes 6, 8" + sCause3);
+        QTest::newRow("tab as the code, the noun's L behind it")
+            << B(NounLine("chou", '\t') + "L\n" + sGood) << QStringList{"cheval", "chat"}
+            << QList<int>{2, 3} << 1 << QString::fromStdString("plurinoms.txt : ligne 1" + sCause1);
         std::string sMany;
         for (int i = 0; i < 7; ++i)
             sMany += NounLine("mot" + std::to_string(i), 'Z') + "\n";
@@ -121,6 +124,50 @@ private slots:
             GetPlural(noun, sPlural, sPlural2);
             QVERIFY(!sPlural.empty());
         }
+    }
+
+    // Fewer line numbers than nouns, as a caller that has none of them passes:
+    // the nouns past the numbers show as line 0, and the numbers come back
+    // one for each noun kept.
+    void shortLineNumbers_data() {
+        QTest::addColumn<QList<int>>("lines");
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QList<int>>("keptLines");
+        const auto Report = [](int iUnknown, int iNoPlural) {
+            return QString::fromStdString("plurinoms.txt : ligne " + std::to_string(iUnknown) +
+                                          sCause2 + "\r\nplurinoms.txt : ligne " +
+                                          std::to_string(iNoPlural) + sCause3);
+        };
+        QTest::newRow("none") << QList<int>() << Report(0, 0) << QList<int>{0, 0};
+        QTest::newRow("the first only") << QList<int>{7} << Report(7, 0) << QList<int>{0, 0};
+        QTest::newRow("one short") << QList<int>{7, 8, 9} << Report(7, 0) << QList<int>{8, 9};
+        QTest::newRow("one a noun") << QList<int>{7, 8, 9, 10} << Report(7, 10) << QList<int>{8, 9};
+    }
+    void shortLineNumbers() {
+        QFETCH(QList<int>, lines);
+        QFETCH(QString, report);
+        QFETCH(QList<int>, keptLines);
+        TNouns aNouns = {{"truc", 'X'}, {"cheval", 'L'}, {"chat", '-'}, {"v\xC5\x93u", 'L'}};
+        TNounLines aLines(lines.begin(), lines.end());
+        std::int32_t iNouns = 4, iNonRegular = 3;
+        const std::string sReport =
+            LeaveOutUnanswerableNouns("plurinoms.txt", aNouns, aLines, iNouns, iNonRegular);
+        QCOMPARE(QString::fromStdString(sReport), report);
+        QCOMPARE(Singulars(aNouns), (QStringList{"cheval", "chat"}));
+        QCOMPARE(QList<int>(aLines.begin(), aLines.end()), keptLines);
+        QCOMPARE(iNouns, 2);
+        QCOMPARE(iNonRegular, 1);
+    }
+
+    // Every noun playable: the numbers still come back one a noun.
+    void shortLineNumbersAllKept() {
+        TNouns aNouns = {{"cheval", 'L'}, {"chat", '-'}};
+        TNounLines aLines{3};
+        std::int32_t iNouns = 2, iNonRegular = 1;
+        QCOMPARE(LeaveOutUnanswerableNouns("plurinoms.txt", aNouns, aLines, iNouns, iNonRegular),
+                 std::string());
+        QCOMPARE(aLines, (TNounLines{3, 0}));
+        QCOMPARE(iNouns, 2);
     }
 
     // The drill's reading of plurinoms.txt: one report of everything left out.

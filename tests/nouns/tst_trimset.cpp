@@ -6,6 +6,7 @@
 #include "nounlistfields.h"
 #include "utf8trim.h"
 
+#include <bit>
 #include <set>
 
 namespace {
@@ -62,10 +63,12 @@ QString Describe(const TNounCut& cut) {
         .arg(int(static_cast<unsigned char>(cut.cKind)), 2, 16, QChar('0'));
 }
 
+#if defined(PLURINOMS_SSE2)
 // A line of 64 readable bytes: sLine, then spaces.
 std::string Padded(const std::string& sLine) {
     return sLine + std::string(sLine.size() < 64 ? 64 - sLine.size() : 0, ' ');
 }
+#endif
 
 } // namespace
 
@@ -164,8 +167,8 @@ void tst_trimset::eightBytesAtATime() {
                 const std::uint64_t iKept = KeptAsciiBytes(Load8(Bytes8(s)));
                 for (int k = 0; k < 8; ++k) {
                     const auto b = static_cast<unsigned char>(s[std::size_t(k)]);
-                    // The bits are in memory order on the machines that use them.
-                    const int iBit = bWordAtATime ? 8 * k + 7 : 8 * (7 - k) + 7;
+                    const int iBit =
+                        std::endian::native == std::endian::little ? 8 * k + 7 : 8 * (7 - k) + 7;
                     if (((iKept >> iBit) & 1) != !IsTrimmedCodePoint(b))
                         QFAIL(qPrintable(QStringLiteral("byte %1 at %2 in %3")
                                              .arg(b, 2, 16, QChar('0'))

@@ -11,14 +11,6 @@
 
 namespace {
 
-std::unique_ptr<TPlurinomsApplication> Create(TToolkitArguments& args) {
-    std::unique_ptr<TPlurinomsApplication> pApp;
-    CreateOnDisplay(QFileInfo(QString::fromLocal8Bit(args.Values()[0])).fileName(), [&] {
-        pApp = std::make_unique<TPlurinomsApplication>(args.Count(), args.Values());
-    });
-    return pApp;
-}
-
 // The scale that QT_SCALE_FACTOR asks for; 1 when it is unset or no number.
 double AskedScale() {
     bool bOk = false;
@@ -28,9 +20,17 @@ double AskedScale() {
 
 } // namespace
 
+std::unique_ptr<TPlurinomsApplication> CreateApplicationOnDisplay(TToolkitArguments& args) {
+    std::unique_ptr<TPlurinomsApplication> pApp;
+    CreateOnDisplay(QFileInfo(QString::fromLocal8Bit(args.Values()[0])).fileName(), [&] {
+        pApp = std::make_unique<TPlurinomsApplication>(args.Count(), args.Values());
+    });
+    return pApp;
+}
+
 std::unique_ptr<TPlurinomsApplication> StartApplication(TToolkitArguments& args,
                                                         std::initializer_list<QRect> aLayouts) {
-    std::unique_ptr<TPlurinomsApplication> pApp = Create(args);
+    std::unique_ptr<TPlurinomsApplication> pApp = CreateApplicationOnDisplay(args);
     const double dShrink = FittingScale(aLayouts);
     if (dShrink >= 1.0)
         return pApp;
@@ -40,5 +40,5 @@ std::unique_ptr<TPlurinomsApplication> StartApplication(TToolkitArguments& args,
     const double dScale = std::floor(AskedScale() * dShrink * 1000.0) / 1000.0;
     pApp.reset();
     qputenv("QT_SCALE_FACTOR", QByteArray::number(dScale, 'g', 6));
-    return Create(args);
+    return CreateApplicationOnDisplay(args);
 }

@@ -1,5 +1,8 @@
-// The editor's entry: its command line, the application object with Qt's
-// French texts, and the main window on a new list or the list named.
+// The editor's entry: its command line, the application object (on a
+// display) with Qt's French texts and the program's accessible interfaces,
+// and the main window on a new list or the list named.
+#include "accessible.h"
+#include "application.h"
 #include "arguments.h"
 #include "guard.h"
 #include "listes.h"
@@ -43,7 +46,10 @@ int main(int argc, char** argv) {
 
     // Qt reads no option of the command line: a list may be named "-style".
     TToolkitArguments toolkitArgs(argc, argv);
-    TPlurinomsApplication app(toolkitArgs.Count(), toolkitArgs.Values());
+    // Without a display: one line that says what to set, and status 1.
+    const auto pApp = CreateApplicationOnDisplay(toolkitArgs);
+    // Qt's own interface of a line edit can hang on a screen reader's query.
+    InstallAccessibleInterfaces();
     QApplication::setApplicationVersion(QStringLiteral(PLURINOMS_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.plurinoms.Plurinoms.Listes"));
     InstallQtTranslations();

@@ -22,56 +22,11 @@ import subprocess
 import sys
 import tempfile
 
-from atspi_tools import (Failure, application, end_process, find_node, focus_main_window,
-                         wait_for, wait_node, xdotool)
+from atspi_tools import (Failure, application, ask_pieces, bounded_calls,
+                         end_process, find_node, focus_main_window, wait_for, wait_node, xdotool)
 
-CALL_BOUND_MS = 10000  # for each call: far above what an answer takes on a loaded machine
 ANSWER = "genous"
 NOUNS = {"cheval": "L", "genou": "L"}
-
-
-def bounded_calls():
-    import pyatspi
-    from gi.repository import Atspi
-
-    # Every call to the program through the bus fails past the bound instead
-    # of waiting for good.
-    Atspi.set_timeout(CALL_BOUND_MS, CALL_BOUND_MS)
-    return pyatspi
-
-
-def ask_pieces(text, content, offsets, first=None):
-    """Asks TEXT, which holds CONTENT, for the pieces before, at and after
-    each of OFFSETS at every boundary, FIRST (boundary, offset, call) before
-    all; fails on a call that gets no answer in time or a piece that is not
-    the text's. Returns the number of calls."""
-    import pyatspi
-
-    boundaries = {
-        "character": pyatspi.TEXT_BOUNDARY_CHAR,
-        "word start": pyatspi.TEXT_BOUNDARY_WORD_START,
-        "word end": pyatspi.TEXT_BOUNDARY_WORD_END,
-        "sentence start": pyatspi.TEXT_BOUNDARY_SENTENCE_START,
-        "sentence end": pyatspi.TEXT_BOUNDARY_SENTENCE_END,
-        "line start": pyatspi.TEXT_BOUNDARY_LINE_START,
-        "line end": pyatspi.TEXT_BOUNDARY_LINE_END,
-    }
-    order = [first] if first else []
-    for name, boundary in boundaries.items():
-        for offset in offsets:
-            for call in ("getTextBeforeOffset", "getTextAtOffset", "getTextAfterOffset"):
-                order.append((name, boundary, offset, call))
-    length = len(content)
-    for name, boundary, offset, call in order:
-        try:
-            piece, start, end = getattr(text, call)(offset, boundary)
-        except Exception as error:  # the bus gives up on a program that does not answer
-            raise Failure(f"{call}({offset}, {name}) on {content[:40]!r} got no answer "
-                          f"within {CALL_BOUND_MS} ms: {error}")
-        none = piece == "" and start == end == -1  # no such piece, as Qt says it
-        if not none and (not 0 <= start <= end <= length or piece != content[start:end]):
-            raise Failure(f"{call}({offset}, {name}) gave {piece!r} [{start}, {end})")
-    return len(order)
 
 
 def check_answer_text(app):

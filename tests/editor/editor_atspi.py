@@ -6,14 +6,14 @@ Usage (inside tests/a11y/a11y_session.py, on a display of its own):
 
 Opens a list of four nouns: the table has a row per line of the file and
 reads the row of "cheval" as "cheval, code L, pluriel accepté chevaux";
-"Enregistrer", pressed through AT-SPI, writes the unchanged list back as the
-same bytes. Then opens a Latin-1 list: the question about its encoding is
-answered "Oui", and the list is saved as UTF-8. Every wait is bounded; every
-process started is ended.
+the search field, given a word, answers every text query a screen reader
+may send, each within its bound; "Enregistrer", pressed through AT-SPI,
+writes the unchanged list back as the same bytes. Then opens a Latin-1 list:
+the question about its encoding is answered "Oui", and the list is saved as
+UTF-8. Every wait is bounded; every process started is ended.
 """
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -21,15 +21,14 @@ import time
 
 import pyatspi
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "a11y"))
+from atspi_tools import Failure, ask_pieces, bounded_calls, end_process  # noqa: E402
+
 WAIT = 30.0
 NOUNS = [("cheval", "L"), ("ail", "i"), ("bijou", "L"), ("Paris", "N")]
 LIST = ("# Liste d'essai\r\n" + "".join(f"{noun:<30}{kind}\r\n" for noun, kind in NOUNS)
         + "\x1a").encode("utf-8")
 LATIN = f"{'gâteau':<30}R\n{'émail':<30}L\n"
-
-
-class Failure(Exception):
-    pass
 
 
 def wait_for(what, probe):
@@ -98,15 +97,18 @@ def start(program, path):
     return process, app
 
 
-def end(process):
-    if process is None or process.poll() is not None:
-        return
-    process.send_signal(signal.SIGTERM)
-    try:
-        process.wait(timeout=5)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
+def check_search_text(app):
+    """The search field answers every text query at every offset: Qt's own
+    interface of a line edit never answers a word query at its end."""
+    bounded_calls()
+    search = wait_for("no search field", lambda: find(app, named("text", "Chercher un nom")))
+    word = "chevaux"
+    search.queryEditableText().setTextContents(word)
+    text = search.queryText()
+    wait_for("the search field did not take the word", lambda: text.getText(0, -1) == word)
+    ask_pieces(text, word, range(len(word) + 1),
+               ("word start", pyatspi.TEXT_BOUNDARY_WORD_START, len(word), "getTextAtOffset"))
+    search.queryEditableText().setTextContents("")
 
 
 def check_list(program, work):
@@ -127,11 +129,12 @@ def check_list(program, work):
         plurals = [table.getAccessibleAt(row, 2).name for row in range(rows)]
         if "pluriel accepté chevaux" not in plurals:
             raise Failure(f"the plural column does not show chevaux: {plurals}")
+        check_search_text(app)
         saved = save_and_read(app, path)
         if saved != LIST:
             raise Failure(f"the unchanged list was saved as {saved!r}")
     finally:
-        end(process)
+        end_process(process)
 
 
 def check_latin(program, work):
@@ -151,7 +154,7 @@ def check_latin(program, work):
         if saved != LATIN.encode("utf-8"):
             raise Failure(f"the Latin-1 list was saved as {saved!r}")
     finally:
-        end(process)
+        end_process(process)
 
 
 def main():

@@ -140,11 +140,11 @@ void TfPlurinoms::mExerciseExitClick(QObject* /*Sender*/) {
 }
 
 void TfPlurinoms::mHelpGrammarClick(QObject* /*Sender*/) {
-    fHelp->ShowHelpFile("help1.txt");
+    fHelp->ShowHelpFile(QString::fromLatin1(sGrammarHelpFileName));
 }
 
 void TfPlurinoms::mHelpHelpClick(QObject* /*Sender*/) {
-    fHelp->ShowHelpFile("help2.txt");
+    fHelp->ShowHelpFile(QString::fromLatin1(sProgramHelpFileName));
 }
 
 void TfPlurinoms::mHelpAboutClick(QObject* /*Sender*/) {

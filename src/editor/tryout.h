@@ -2,12 +2,14 @@
 // help texts it shows from its working folder, and its start.
 #pragma once
 
+#include "nounlist.h"
+
 #include <QString>
 #include <QStringList>
 
 // The files that the drill reads from its working folder beside the list.
-inline const QStringList aHelpFileNames = {QStringLiteral("help1.txt"),
-                                           QStringLiteral("help2.txt")};
+inline const QStringList aHelpFileNames = {QString::fromLatin1(sGrammarHelpFileName),
+                                           QString::fromLatin1(sProgramHelpFileName)};
 
 // The drill: plurinoms in sOwnDir (the editor's own folder, where both are
 // installed or built side by side), else on PATH; empty when neither.

@@ -34,6 +34,9 @@ public:
 };
 
 inline constexpr const char* sNounsFileName = "plurinoms.txt";
+// The two help texts that the drill shows, read from the folder of its list.
+inline constexpr const char* sGrammarHelpFileName = "help1.txt";
+inline constexpr const char* sProgramHelpFileName = "help2.txt";
 inline constexpr std::int32_t iNounFieldChars = 30; // the kind code is character 31
 // How many line numbers a report of lines names; the others are counted.
 inline constexpr std::size_t iShownLines = 5;

@@ -1,5 +1,6 @@
 #include "worksheet.h"
 
+#include "accents.h"
 #include "checkplurals.h"
 #include "listlines.h"
 #include "listmodel.h"
@@ -95,6 +96,13 @@ QString Text(const std::string& s) {
 }
 
 } // namespace
+
+QString AccentLettersLine() {
+    QStringList aLetters;
+    for (const std::string_view sLetter : aAccentLetters)
+        aLetters << QString::fromUtf8(sLetter.data(), qsizetype(sLetter.size()));
+    return aLetters.join(u' ');
+}
 
 TNouns PrintableNouns(const TListDocument& doc) {
     TNouns aNouns;
@@ -241,7 +249,7 @@ int TWorksheet::Paint(QPagedPaintDevice& device, int iFrom, int iTo) {
         painter.setPen(Qt::black);
         if (!bKeyPage)
             painter.drawText(foot, Qt::AlignLeft | Qt::AlignBottom,
-                             QStringLiteral("Lettres accentuées : ") + sAccentLetters);
+                             QStringLiteral("Lettres accentuées : ") + AccentLettersLine());
         painter.drawText(foot, Qt::AlignRight | Qt::AlignBottom,
                          QStringLiteral("%1 — page %2 sur %3")
                              .arg(bKeyPage ? QStringLiteral("Corrigé") : QStringLiteral("Fiche"))

@@ -27,9 +27,9 @@ struct TWorksheetParts {
     bool Key = true;   // the teacher's answer key
 };
 
-// The letters that the drill offers as buttons, reminded at the foot of the
-// worksheet.
-inline const QString sAccentLetters = QStringLiteral("â é è ê ë î ï û ç");
+// The letters that the drill offers as buttons, as the foot of the
+// worksheet reminds them: "â é è ê ë î ï û ç".
+QString AccentLettersLine();
 
 class TWorksheet {
 public:

@@ -194,7 +194,7 @@ void TestWorksheet::shippedList() {
     // The foot of every page of the worksheet reminds the accented letters.
     for (int iPage = 0; iPage < iSheetPages; ++iPage)
         QVERIFY(
-            pdf.aPages[iPage].contains(QStringLiteral("Lettres accentuées : ") + sAccentLetters));
+            pdf.aPages[iPage].contains(QStringLiteral("Lettres accentuées : â é è ê ë î ï û ç")));
 
     const QStringList aHeadings = RuleHeadings(aNouns);
     const std::vector<TRow> aKey = Rows(pdf, QStringLiteral("Corrigé"), aHeadings);

@@ -28,7 +28,7 @@ void TestArguments::commandLine_data() {
     QTest::newRow("a dash alone is a name") << QStringList{"-"} << false << "-" << false;
     QTest::newRow("Qt's options are not read")
         << QStringList{"-style", "fusion"} << false << "" << true;
-    QTest::newRow("an unknown option") << QStringList{"--menu"} << false << "" << true;
+    QTest::newRow("an unknown option") << QStringList{"--liste"} << false << "" << true;
     QTest::newRow("two lists") << QStringList{"a.txt", "b.txt"} << false << "" << true;
 }
 

@@ -49,6 +49,8 @@ TfListes::TfListes(QWidget* pParent, QSettings* pSettings)
     ConnectHandlers();
     ConnectLessonHandlers();
     NewList();
+    // The keyboard starts in the list, not in the filters above it.
+    tvNouns->setFocus(Qt::OtherFocusReason);
 }
 
 TfListes::~TfListes() {
@@ -95,7 +97,11 @@ void TfListes::BuildLayout() {
     mFileNew->setShortcut(QKeySequence::New);
     mFileOpen->setShortcut(QKeySequence::Open);
     mFileSave->setShortcut(QKeySequence::Save);
-    mFileSaveAs->setShortcut(QKeySequence::SaveAs);
+    // The desktop's own key for Save As; a desktop that names none (a plain
+    // window manager) gets the usual Ctrl+Shift+S.
+    mFileSaveAs->setShortcuts(QKeySequence::keyBindings(QKeySequence::SaveAs).isEmpty()
+                                  ? QList<QKeySequence>{Qt::CTRL | Qt::SHIFT | Qt::Key_S}
+                                  : QKeySequence::keyBindings(QKeySequence::SaveAs));
     mFileTry->setShortcut(Qt::Key_F5);
     mFileQuit->setShortcut(QKeySequence::Quit);
     mEditUndo->setShortcut(QKeySequence::Undo);

@@ -36,6 +36,7 @@ private slots:
     void init() { begin(); }
     void cleanup() { end(); }
     void startsOnTheShippedHeader();
+    void keyboardStartsInTheList();
     void savedUnchangedIsTheSameFile_data();
     void savedUnchangedIsTheSameFile();
     void otherEncodings_data();
@@ -62,6 +63,17 @@ void TestListWindow::startsOnTheShippedHeader() {
     QVERIFY(w()->FilePath().isEmpty());
     QCOMPARE(w()->windowTitle(), QStringLiteral("Sans titre[*] — Listes Plurinoms"));
     QVERIFY(!w()->isWindowModified());
+}
+
+// The keyboard starts in the table, where the arrows move between rows (in
+// the filter above it they would change the filter), and Save As has its
+// key on any desktop.
+void TestListWindow::keyboardStartsInTheList() {
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w()->tvNouns));
+    QCOMPARE(w()->mFileSaveAs->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    const QString sFilter = w()->cbCode->currentText();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(w()->cbCode->currentText(), sFilter);
 }
 
 void TestListWindow::savedUnchangedIsTheSameFile_data() {

@@ -78,8 +78,17 @@ std::string RegularCodeProblem(const TNoun& noun) {
         return sHead + "ferait " + sAsRegular + ", mais un nom en -" + std::string(sLast) +
                " est invariable\u00A0: code R (" + sAsR + ")";
     const TWordTable table = TableOf(noun.Singular);
-    if (table == TWordTable::None)
-        return {};
+    if (table == TWordTable::None) {
+        // Written with œ where the table writes oe (œil, oeil): a pupil
+        // would be asked for the plural of a regular noun.
+        const std::string sSpelling = LigatureTableSpelling(noun.Singular);
+        if (sSpelling.empty())
+            return {};
+        return "le programme range " + QuotedShown(noun.Singular) +
+               " dans sa table des pluriels irréguliers sous la forme " + QuotedShown(sSpelling) +
+               "\u00A0: le code - ferait " + sAsRegular + "\u00A0; écrivez " +
+               QuotedShown(sSpelling) + " avec le code I (" + Shown(PluralOf(sSpelling, 'I')) + ")";
+    }
     const char cCode = CodeOfTable(table);
     const std::string sTablePlural = Shown(PluralOf(noun.Singular, cCode));
     const std::string sInTable = "le programme range " + QuotedShown(noun.Singular) + " dans " +

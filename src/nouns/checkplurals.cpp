@@ -113,6 +113,11 @@ std::string IrregularSpelling(std::string_view sSingular) {
 
 } // namespace
 
+std::string LigatureTableSpelling(std::string_view sSingular) {
+    const std::string sSpelled = Respelled(sSingular, iLigatures);
+    return sSpelled != sSingular && !PluralOf(sSpelled, 'I').empty() ? sSpelled : std::string();
+}
+
 TPluralReading ReadPlural(const TNoun& noun) {
     TPluralReading reading;
     GetPlural(noun, reading.Plural, reading.Plural2);
@@ -213,6 +218,13 @@ std::string NoPluralReason(const TNoun& noun) {
         return "le nom ne finit ni par -s, -x, -z ni par -eau";
     case 'L':
     case 'l':
+        if (const std::string sSpelling = LigatureTableSpelling(noun.Singular); !sSpelling.empty())
+            return "la table des pluriels irréguliers écrit ce nom " + Quoted(sSpelling) +
+                   "\u00A0: écrivez-le comme elle, avec le code I";
+        // The rules compare letters, and œ is one: -œu is not -eu.
+        if (UTF8Right(BareWord(noun.Singular), 2) == "œu")
+            return "le nom finit par -œu, que les règles ne lisent pas comme -eu\u00A0: aucun"
+                   " code ne donne son pluriel en -œux, laissez ce nom hors de la liste";
         return "le nom ne finit ni par -au, -eu, -ou, -al ni par -ail";
     default:
         return std::string();

@@ -38,6 +38,11 @@ bool DepartsFromMainRule(const TNoun& noun);
 // Why the kind code gives no plural, for a code that names a rule.
 std::string NoPluralReason(const TNoun& noun);
 
+// The spelling of the table of irregular plurals for a noun written with a
+// ligature where the table writes two letters ("œil" gives "oeil"); empty
+// when the noun has none or the spelling is no entry of the table.
+std::string LigatureTableSpelling(std::string_view sSingular);
+
 // One line of plurinoms-check --plurals: "cheval → chevaux (-al → -aux)",
 // "ripou → ripoux ou ripous (exception de la table -ou, et + s)".
 std::string PluralLine(const TNoun& noun);

@@ -1,5 +1,6 @@
 #include "announce.h"
 
+#include "french.h"
 #include "plurinoms.h"
 #include "spelling.h"
 
@@ -77,11 +78,6 @@ private:
     bool bSent = false;
 };
 
-QString Counted(std::int32_t iCount, const char* sOne, const char* sMany) {
-    return QString::number(iCount) + QLatin1Char(' ') +
-           QString::fromUtf8(iCount > 1 ? sMany : sOne);
-}
-
 } // namespace
 
 void AnnounceQuestion(TfPlurinoms& w) {
@@ -105,7 +101,8 @@ QString VerdictMessage(const TfPlurinoms& w, const TVerdict& verdict, bool bLast
     sMessage += QStringLiteral(". Succès : ") + w.edSuccess->text();
     if (bLast)
         sMessage += QStringLiteral(". Fin de l'exercice : ") +
-                    Counted(verdict.iCorrect, "réponse correcte", "réponses correctes") +
+                    QString::fromStdString(
+                        Counted(verdict.iCorrect, "réponse correcte", "réponses correctes")) +
                     QStringLiteral(" sur ") + QString::number(verdict.iAsked) +
                     QStringLiteral(". Pour recommencer : menu Exercice, Nouveau.");
     return sMessage;

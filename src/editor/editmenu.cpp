@@ -3,6 +3,7 @@
 // the find. Rows are the list's: the table may show only some of them.
 #include "listes.h"
 
+#include "counted.h"
 #include "importtext.h"
 #include "listlines.h"
 
@@ -76,7 +77,7 @@ void TfListes::mEditCopyClick(QObject* /*Sender*/) {
     pData->setData(sLinesMime, QByteArray::fromStdString(sLines));
     pData->setText(QString::fromStdString(sLines));
     QApplication::clipboard()->setMimeData(pData);
-    ShowStatus(QStringLiteral("%1 ligne(s) copiée(s).").arg(aRows.size()));
+    ShowStatus(CountedText(aRows.size(), "ligne copiée.", "lignes copiées."));
 }
 
 void TfListes::mEditCutClick(QObject* Sender) {
@@ -110,9 +111,8 @@ void TfListes::InsertText(const QString& sText, const QString& sAction) {
     const int iRow = InsertionRow();
     model.InsertLines(iRow, imported.Lines, sAction);
     SelectRows(iRow, int(imported.Lines.size()));
-    QString sStatus = QStringLiteral("%1 ligne(s) ajoutée(s) ; les codes suggérés sont à "
-                                     "confirmer (%2).")
-                          .arg(imported.Lines.size())
+    QString sStatus = CountedText(imported.Lines.size(), "ligne ajoutée", "lignes ajoutées") +
+                      QStringLiteral(" ; les codes suggérés sont à confirmer (%1).")
                           .arg(mEditConfirm->shortcut().toString(QKeySequence::NativeText));
     if (!imported.Refused.empty()) {
         QStringList aLines;
@@ -174,13 +174,14 @@ void TfListes::mEditMoveDownClick(QObject* /*Sender*/) {
 void TfListes::mEditConfirmClick(QObject* /*Sender*/) {
     const int iConfirmed = model.ConfirmSuggested(SelectedRows());
     ShowStatus(iConfirmed == 0 ? QStringLiteral("Aucun code suggéré à confirmer dans la sélection.")
-                               : QStringLiteral("%1 code(s) confirmé(s).").arg(iConfirmed));
+                               : CountedText(iConfirmed, "code confirmé.", "codes confirmés."));
 }
 
 void TfListes::mEditLookalikesClick(QObject* /*Sender*/) {
     const int iReplaced = model.ReplaceLookalikes();
-    ShowStatus(iReplaced == 0 ? QStringLiteral("Aucun caractère typographique dans les noms.")
-                              : QStringLiteral("%1 caractère(s) remplacé(s).").arg(iReplaced));
+    ShowStatus(iReplaced == 0
+                   ? QStringLiteral("Aucun caractère typographique dans les noms.")
+                   : CountedText(iReplaced, "caractère remplacé.", "caractères remplacés."));
 }
 
 void TfListes::mEditFindClick(QObject* /*Sender*/) {

@@ -4,6 +4,7 @@
 #include "listes.h"
 
 #include "conversion.h"
+#include "counted.h"
 #include "guard.h"
 #include "importtext.h"
 #include "listlines.h"
@@ -133,10 +134,11 @@ void TfListes::OfferLookalikes() {
         return;
     const auto answer = Ask(
         QMessageBox::Question,
-        QStringLiteral("Les noms de la liste contiennent %1 caractère(s) de traitement de texte "
-                       "(apostrophe typographique ’, tiret –, espace insécable…) qu'un élève ne "
-                       "tape pas au clavier.\n\nLes remplacer tous par ' - et l'espace ?")
-            .arg(iCount),
+        QStringLiteral("Les noms de la liste contiennent ") +
+            CountedText(iCount, "caractère", "caractères") +
+            QStringLiteral(" de traitement de texte (apostrophe typographique ’, tiret –, espace "
+                           "insécable…) qu'un élève ne tape pas au clavier.\n\nLes remplacer "
+                           "tous par ' - et l'espace ?"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer == QMessageBox::Yes)
         mEditLookalikesClick(this);

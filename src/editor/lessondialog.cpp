@@ -1,5 +1,6 @@
 #include "lessondialog.h"
 
+#include "counted.h"
 #include "guard.h"
 
 #include <QDir>
@@ -98,11 +99,10 @@ void TfLesson::UpdateCount() {
     if (iCandidates == 0)
         laCount->setText(QStringLiteral("Aucun nom de la liste ne répond à ce choix."));
     else if (iChosen < iCandidates)
-        laCount->setText(
-            QStringLiteral("%1 noms tirés au hasard parmi %2.").arg(iChosen).arg(iCandidates));
+        laCount->setText(CountedText(iChosen, "nom tiré", "noms tirés") +
+                         QStringLiteral(" au hasard parmi %1.").arg(iCandidates));
     else
-        laCount->setText(iChosen == 1 ? QStringLiteral("1 nom dans la leçon.")
-                                      : QStringLiteral("%1 noms dans la leçon.").arg(iChosen));
+        laCount->setText(CountedText(iChosen, "nom", "noms") + QStringLiteral(" dans la leçon."));
     bbButtons->button(QDialogButtonBox::Ok)->setEnabled(iCandidates > 0);
 }
 

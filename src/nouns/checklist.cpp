@@ -63,11 +63,6 @@ std::set<std::string> ListedNouns(std::string_view sData) {
     return aListed;
 }
 
-// "1 problème", "2 problèmes"; French takes the singular for 0 and 1.
-std::string Counted(std::int32_t iCount, const std::string& sOne, const std::string& sMany) {
-    return std::to_string(iCount) + " " + (iCount > 1 ? sMany : sOne);
-}
-
 } // namespace
 
 TListFindings CheckListLines(std::string_view sData, const TWordLookup* pDictionary) {
@@ -170,8 +165,7 @@ std::string ReportSummary(const TListReport& report, const std::string& sFileNam
                     Counted(report.iNonRegular, "non régulier", "non réguliers") + ", " +
                     Counted(iProblems, "problème", "problèmes");
     if (report.bDictionary)
-        s += ", " +
-             Counted(static_cast<std::int32_t>(report.aRemarks.size()), "remarque", "remarques");
+        s += ", " + Counted(std::int64_t(report.aRemarks.size()), "remarque", "remarques");
     return s;
 }
 

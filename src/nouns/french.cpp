@@ -23,3 +23,7 @@ std::string FrenchSpaces(std::string_view s) {
     }
     return sOut;
 }
+
+std::string Counted(std::int64_t iCount, std::string_view sOne, std::string_view sMany) {
+    return std::to_string(iCount) + " " + std::string(iCount > 1 ? sMany : sOne);
+}

@@ -3,6 +3,7 @@
 // : ; ! ? and inside « ». Nothing here uses Qt.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,3 +19,7 @@ inline std::string Quoted(std::string_view s) {
     sQuoted += "\u00A0»";
     return sQuoted;
 }
+
+// A count with its noun, singular for 0 and 1 as French has it: "1 problème",
+// "0 remarque", "2 lignes copiées".
+std::string Counted(std::int64_t iCount, std::string_view sOne, std::string_view sMany);

@@ -219,7 +219,7 @@ void TestListEdit::wordsImported() {
     QCOMPARE(w()->Model().Info(iRows).Noun, QStringLiteral("bijou"));
     QCOMPARE(w()->Model().Info(iRows + 1).Noun, QStringLiteral("aujourd'hui"));
     QCOMPARE(w()->Model().Info(iRows + 2).Plurals, QStringLiteral("travaux"));
-    QVERIFY(w()->sbStatus->currentMessage().contains(QStringLiteral("3 ligne(s) ajoutée(s)")));
+    QVERIFY(w()->sbStatus->currentMessage().contains(QStringLiteral("3 lignes ajoutées")));
     // The import and the replacement are a step each.
     QCOMPARE(w()->Stack().count(), 2);
     w()->Stack().undo();

@@ -1,0 +1,11 @@
+// The noun library's French counts in the editor's texts: "1 ligne copiée",
+// "3 lignes copiées", never "ligne(s)".
+#pragma once
+
+#include "french.h"
+
+#include <QString>
+
+inline QString CountedText(qint64 iCount, const char* sOne, const char* sMany) {
+    return QString::fromStdString(Counted(iCount, sOne, sMany));
+}

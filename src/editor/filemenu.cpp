@@ -8,6 +8,7 @@
 #include "guard.h"
 #include "importtext.h"
 #include "listlines.h"
+#include "shownpath.h"
 
 #include <QAction>
 #include <QDir>
@@ -252,8 +253,7 @@ void TfListes::UpdateRecentMenu() {
     const QStringList aFiles = recent.Files();
     for (int i = 0; i < aFiles.size(); ++i) {
         const QString sFile = aFiles[i];
-        QAction* pItem = mFileRecent->addAction(
-            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(sFile).fileName()));
+        QAction* pItem = mFileRecent->addAction(RecentFileItem(i + 1, sFile));
         pItem->setToolTip(sFile);
         pItem->setStatusTip(sFile);
         connect(pItem, &QAction::triggered, this, Guard([this, sFile] {

@@ -2,6 +2,7 @@
 
 #include "counted.h"
 #include "guard.h"
+#include "shownpath.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -108,12 +109,7 @@ void TfLesson::UpdateCount() {
 
 // A folder in the home folder as the teacher knows it: "~/Plurinoms".
 QString TfLesson::Shown(const QString& sFolder) {
-    const QString sHome = QDir::homePath();
-    if (sFolder == sHome)
-        return QStringLiteral("~");
-    if (sFolder.startsWith(sHome + u'/'))
-        return QDir::toNativeSeparators(QStringLiteral("~") + sFolder.mid(sHome.size()));
-    return QDir::toNativeSeparators(sFolder);
+    return HomeShown(sFolder);
 }
 
 QString TfLesson::ParentFolder() const {

@@ -297,15 +297,20 @@ void TestListWindow::newListSavedUnderAName() {
 }
 
 void TestListWindow::recentFiles() {
-    const QString sFirst = file("premiere.txt", Line("cheval", 'L'));
-    const QString sSecond = file("seconde.txt", Line("genou", 'L'));
+    // Two lists of one name in two folders, as two lessons' lists are; an
+    // "&" of a folder's name is no key of the menu.
+    QVERIFY(QDir(pCwd->path()).mkpath("5e B"));
+    QVERIFY(QDir(pCwd->path()).mkpath("4e A & B"));
+    const QString sFirst = file("5e B/plurinoms.txt", Line("cheval", 'L'));
+    const QString sSecond = file("4e A & B/plurinoms.txt", Line("genou", 'L'));
     QVERIFY(w()->OpenFile(sFirst));
     QVERIFY(w()->OpenFile(sSecond));
     QMetaObject::invokeMethod(w()->mFileRecent, "aboutToShow");
     const QList<QAction*> aItems = w()->mFileRecent->actions();
     QCOMPARE(aItems.size(), 2);
-    QCOMPARE(aItems[0]->text(), QStringLiteral("&1 seconde.txt"));
-    QCOMPARE(aItems[1]->text(), QStringLiteral("&2 premiere.txt"));
+    QCOMPARE(aItems[0]->text(),
+             QStringLiteral("&1 plurinoms.txt — ") + pCwd->filePath("4e A && B"));
+    QCOMPARE(aItems[1]->text(), QStringLiteral("&2 plurinoms.txt — ") + pCwd->filePath("5e B"));
     aItems[1]->trigger();
     QCOMPARE(w()->FilePath(), sFirst);
     // A file that has gone is said so and leaves the menu.

@@ -32,6 +32,9 @@ private:
     bool bComment;
 };
 
+// Set on a code chooser once the teacher has chosen in it.
+constexpr const char* sChosen = "plurinomsChosen";
+
 TLineKind KindOfRow(const QModelIndex& index) {
     return TLineKind(index.data(TListModel::LineKindRole).toInt());
 }
@@ -91,6 +94,7 @@ QWidget* TListDelegate::CreateChooser(QWidget* pParent, const QModelIndex& index
     // A choice is the edit: taken at once, whether by the mouse, Enter or a code's key.
     auto* pSelf = const_cast<TListDelegate*>(this);
     connect(pChooser, &QComboBox::activated, pSelf, [pSelf, pChooser] {
+        pChooser->setProperty(sChosen, true);
         emit pSelf->commitData(pChooser);
         emit pSelf->closeEditor(pChooser, QAbstractItemDelegate::NoHint);
     });
@@ -132,7 +136,11 @@ void TListDelegate::setEditorData(QWidget* pEditor, const QModelIndex& index) co
 void TListDelegate::setModelData(QWidget* pEditor, QAbstractItemModel* pModel,
                                  const QModelIndex& index) const {
     if (auto* pChooser = qobject_cast<QComboBox*>(pEditor)) {
-        pModel->setData(index, pChooser->currentData(), Qt::EditRole);
+        // Only a choice: a chooser that closes without one (its list closed
+        // with Escape, the focus gone elsewhere) would otherwise confirm the
+        // suggested code it opened on.
+        if (pChooser->property(sChosen).toBool())
+            pModel->setData(index, pChooser->currentData(), Qt::EditRole);
         return;
     }
     QStyledItemDelegate::setModelData(pEditor, pModel, index);

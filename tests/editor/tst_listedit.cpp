@@ -37,6 +37,7 @@ private slots:
     void nounTypedInANewRow();
     void codeChosenByKey_data();
     void codeChosenByKey();
+    void suggestionLeftUnchosen();
     void chooserSaysWhatEachCodeGives();
     void rowsCopiedAndPasted();
     void plainTextPastedAsNouns();
@@ -124,6 +125,35 @@ void TestListEdit::codeChosenByKey() {
     QCOMPARE(w()->mEditUndo->text(), QStringLiteral("&Annuler"));
     QVERIFY(!w()->mEditUndo->isEnabled());
     QCOMPARE(w()->mEditRedo->text(), QStringLiteral("&Refaire : Code de « cheval »"));
+}
+
+// A chooser left without a choice (its list closed with Escape, then the
+// focus taken elsewhere) confirms nothing: the suggested code it showed
+// first stays a suggestion.
+void TestListEdit::suggestionLeftUnchosen() {
+    selectRows({2}); // bal
+    w()->tvNouns->setFocus();
+    QTest::keyClick(w()->tvNouns, Qt::Key_Insert);
+    auto* pField = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(pField);
+    QTest::keyClicks(pField, QStringLiteral("chacal"));
+    QTest::keyClick(pField, Qt::Key_Return);
+    QTRY_COMPARE(rowOf(QStringLiteral("chacal")), 3);
+    const QByteArray before = documentBytes();
+    const int iSteps = w()->Stack().count();
+    w()->tvNouns->setCurrentIndex(viewIndex(3, TListModel::colCode));
+    QTest::keyClick(w()->tvNouns, Qt::Key_F2);
+    auto* pChooser = qobject_cast<TKindChooser*>(QApplication::focusWidget());
+    QVERIFY(pChooser);
+    QCOMPARE(pChooser->currentData().toString(), QStringLiteral("L"));
+    QTRY_VERIFY(pChooser->view()->isVisible());
+    QTest::keyClick(pChooser->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!pChooser->view()->isVisible());
+    w()->edFind->setFocus();
+    QTRY_VERIFY(!w()->tvNouns->findChild<TKindChooser*>());
+    QCOMPARE(documentBytes(), before);
+    QCOMPARE(w()->Stack().count(), iSteps);
+    QCOMPARE(w()->Model().Info(3).Suggested, 'L');
 }
 
 void TestListEdit::chooserSaysWhatEachCodeGives() {

@@ -61,9 +61,13 @@ new_root() {
 }
 roots=0
 # dpkg on $root, with no terminal to ask on; its dependencies are not there.
+# A machine's dpkg.cfg.d may answer the conffile question for every upgrade
+# (force-confold is common in images): the refusals undo that, and a case
+# that answers it passes its --force-conf* after them, which wins.
 private_dpkg() {
     "${fake[@]}" dpkg --root="$root" --admindir="$root/var/lib/dpkg" --log=/dev/null \
-        --force-depends "$@" </dev/null
+        --force-depends --refuse-confold --refuse-confnew --refuse-confdef --refuse-confmiss \
+        "$@" </dev/null
 }
 # expect_list CASE TEXT: the site list holds TEXT, and the data folder's
 # link still leads to it.

@@ -36,6 +36,5 @@ void TSetLinesCommand::undo() {
 }
 
 void TSetLinesCommand::Apply(bool bNew) {
-    for (std::size_t k = 0; k < aRows.size(); ++k)
-        doc.Replace({aRows[k], 1, {bNew ? aNew[k] : aOld[k]}});
+    doc.SetTexts(aRows, bNew ? aNew : aOld);
 }

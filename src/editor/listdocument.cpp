@@ -86,6 +86,16 @@ void TListDocument::Replace(const TLinesChange& change) {
     }
 }
 
+void TListDocument::SetTexts(const std::vector<int>& aRows, const std::vector<TDocLine>& aNew) {
+    if (aRows.empty())
+        return;
+    ++iRevision;
+    for (std::size_t k = 0; k < aRows.size(); ++k)
+        aLines[std::size_t(aRows[k])].Text = Keep(aNew[k].Text);
+    const auto [itFirst, itLast] = std::minmax_element(aRows.begin(), aRows.end());
+    emit linesChanged(*itFirst, *itLast - *itFirst + 1);
+}
+
 std::string_view TListDocument::Keep(std::string sText) {
     // A deque never moves what it holds, so the views into it stay valid.
     return aWritten.emplace_back(std::move(sText));

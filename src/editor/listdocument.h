@@ -62,6 +62,10 @@ public:
     TLinesChange Plan(int iRow, int iCount, std::vector<TDocLine> aNew) const;
     // Makes a change, as planned.
     void Replace(const TLinesChange& change);
+    // Gives the lines aRows[k] the texts aNew[k] in place, each keeping its
+    // end, with one signal for them all: a change all over a long list
+    // would otherwise repaint the table once a line.
+    void SetTexts(const std::vector<int>& aRows, const std::vector<TDocLine>& aNew);
 
 signals:
     void aboutToReset();

@@ -263,14 +263,20 @@ void TestModel::lookalikesReplacedAtOnce() {
                                 Line("ﬁlet", '-');
     TTable table(sBefore);
     QCOMPARE(table.model.CountLookalikes(), 4);
+    // One signal for the lines of the whole step, first to last: a list of
+    // thousands would otherwise be repainted and filtered once a line.
+    QSignalSpy changed(&table.doc, &TListDocument::linesChanged);
     QCOMPARE(table.model.ReplaceLookalikes(), 4);
     QCOMPARE(table.stack.count(), 1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0), (QList<QVariant>{1, 4}));
     QCOMPARE(table.bytes(),
              QByteArray::fromStdString("# l’ail\n" + Line("presqu'île", '-', " l’île\n") +
                                        Line("chat", '-') + "aujourd'hui\n" + Line("filet", '-')));
     QCOMPARE(table.model.CountLookalikes(), 0);
     table.stack.undo();
     QCOMPARE(table.bytes(), QByteArray::fromStdString(sBefore));
+    QCOMPARE(changed.count(), 2);
 }
 
 void TestModel::problemsFollowTheList() {

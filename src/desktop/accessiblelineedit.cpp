@@ -24,7 +24,7 @@ TAccessibleLineEdit::TAccessibleLineEdit(QLineEdit* pEdit)
     : QAccessibleWidget(pEdit, QAccessible::EditableText) {}
 
 QLineEdit* TAccessibleLineEdit::lineEdit() const {
-    return static_cast<QLineEdit*>(widget());
+    return qobject_cast<QLineEdit*>(widget());
 }
 
 QString TAccessibleLineEdit::readableText() const {

@@ -29,7 +29,7 @@ QAccessibleInterface* ItemOf(QWidget* pOwner, QAction* pAction) {
 TAccessibleMenu::TAccessibleMenu(QMenu* pMenu) : QAccessibleWidget(pMenu, QAccessible::PopupMenu) {}
 
 QMenu* TAccessibleMenu::menu() const {
-    return static_cast<QMenu*>(widget());
+    return qobject_cast<QMenu*>(widget());
 }
 
 QAccessibleInterface* TAccessibleMenu::parent() const {

@@ -10,23 +10,6 @@
 
 namespace {
 
-// What the ending's rule gives a noun that is not in the ending's table.
-std::string EndingRulePlural(std::string_view sBare, TEnding ending) {
-    const std::string sBareS(sBare);
-    switch (ending) {
-    case TEnding::Au:
-    case TEnding::Eu:
-        return sBareS + "x";
-    case TEnding::Al:
-        return sBareS.substr(0, sBareS.size() - 2) + "aux";
-    case TEnding::Ou:
-    case TEnding::Ail:
-    case TEnding::None:
-        break;
-    }
-    return sBareS + "s";
-}
-
 std::string EndingRuleText(std::string_view sBare, TEnding ending) {
     switch (ending) {
     case TEnding::Au:

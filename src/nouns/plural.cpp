@@ -80,26 +80,49 @@ std::string_view Stem(std::string_view sBare, TEnding ending) {
     return sBare;
 }
 
-// The rule of each ending for the nouns of its table and for the others.
-std::string EndingPlural(std::string_view sSingular, std::string_view sBare) {
-    const TEnding ending = RuleEnding(sBare);
+// Whether sSingular is in the table of its ending: one of the nouns that take
+// the other plural.
+bool InEndingTable(TEnding ending, std::string_view sSingular) {
     switch (ending) {
     case TEnding::Au:
-        return Concat(sBare, InTable(AuPluralS, sSingular) ? "s" : "x");
+        return InTable(AuPluralS, sSingular);
     case TEnding::Eu:
-        return Concat(sBare, InTable(EuPluralS, sSingular) ? "s" : "x");
+        return InTable(EuPluralS, sSingular);
     case TEnding::Ou:
-        return Concat(sBare, InTable(OuPluralX, sSingular) ? "x" : "s");
+        return InTable(OuPluralX, sSingular);
     case TEnding::Al:
-        return InTable(AlPluralS, sSingular) ? Concat(sBare, "s")
-                                             : Concat(Stem(sBare, ending), "aux");
+        return InTable(AlPluralS, sSingular);
     case TEnding::Ail:
-        return InTable(AilPluralAux, sSingular) ? Concat(Stem(sBare, ending), "aux")
-                                                : Concat(sBare, "s");
+        return InTable(AilPluralAux, sSingular);
     case TEnding::None:
         break;
     }
-    return {};
+    return false;
+}
+
+// The plural that the table of an ending gives its nouns.
+std::string EndingTablePlural(std::string_view sBare, TEnding ending) {
+    switch (ending) {
+    case TEnding::Ou:
+        return Concat(sBare, "x");
+    case TEnding::Ail:
+        return Concat(Stem(sBare, ending), "aux");
+    case TEnding::Au:
+    case TEnding::Eu:
+    case TEnding::Al:
+    case TEnding::None:
+        break;
+    }
+    return Concat(sBare, "s");
+}
+
+// The rule of each ending for the nouns of its table and for the others.
+std::string EndingPlural(std::string_view sSingular, std::string_view sBare) {
+    const TEnding ending = RuleEnding(sBare);
+    if (ending == TEnding::None)
+        return {};
+    return InEndingTable(ending, sSingular) ? EndingTablePlural(sBare, ending)
+                                            : EndingRulePlural(sBare, ending);
 }
 
 bool InIrregularTable(std::string_view sSingular) {
@@ -115,6 +138,21 @@ std::string IrregularPlural(std::string_view sSingular) {
 }
 
 } // namespace
+
+std::string EndingRulePlural(std::string_view sBare, TEnding ending) {
+    switch (ending) {
+    case TEnding::Au:
+    case TEnding::Eu:
+        return Concat(sBare, "x");
+    case TEnding::Al:
+        return Concat(Stem(sBare, ending), "aux");
+    case TEnding::Ou:
+    case TEnding::Ail:
+    case TEnding::None:
+        break;
+    }
+    return Concat(sBare, "s");
+}
 
 TEnding RuleEnding(std::string_view sBare) {
     for (const TEndingLetters& ending : aEndingLetters)

@@ -121,7 +121,19 @@ QString NoDisplayLine(const QString& sProgram, const TDisplaySetting& setting,
                QStringLiteral(" ne répond pas : lancez le programme depuis la session de "
                               "bureau, ou donnez dans WAYLAND_DISPLAY un affichage qui "
                               "vous est ouvert.");
-    if (!bWaylandOnly && !setting.sDisplay.isEmpty())
+    if (bWaylandOnly) {
+        // Set DISPLAY would not help: the platform asked for is Wayland only.
+        const QString sElseX = setting.sDisplay.isEmpty()
+                                   ? QStringLiteral(".")
+                                   : QStringLiteral(" pour passer par l'affichage X11 DISPLAY=") +
+                                         setting.sDisplay + QStringLiteral(".");
+        return sStart + sAsked +
+               QStringLiteral(" demande Wayland, mais aucun affichage Wayland ne répond et "
+                              "WAYLAND_DISPLAY n'en donne aucun : lancez le programme depuis "
+                              "une session Wayland, ou retirez QT_QPA_PLATFORM") +
+               sElseX;
+    }
+    if (!setting.sDisplay.isEmpty())
         return sStart + QStringLiteral("l'affichage graphique DISPLAY=") + setting.sDisplay +
                QStringLiteral(" ne répond pas : lancez le programme depuis la session de "
                               "bureau, ou donnez dans DISPLAY un affichage qui vous est "

@@ -36,6 +36,15 @@ private slots:
             << "wayland"
             << ":0"
             << "wayland-1" << aAll << QStringList{"WAYLAND_DISPLAY=wayland-1 ne répond pas"};
+        QTest::newRow("Wayland forced, no Wayland display, an X display")
+            << "wayland"
+            << ":0"
+            << "" << aAll
+            << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY", "DISPLAY=:0."};
+        QTest::newRow("Wayland forced, no display at all")
+            << "wayland-egl"
+            << ""
+            << "" << aAll << QStringList{"QT_QPA_PLATFORM=wayland-egl", "WAYLAND_DISPLAY"};
         QTest::newRow("Wayland, else X, without the Wayland plugin")
             << "wayland;xcb"
             << ""
@@ -57,6 +66,10 @@ private slots:
         QVERIFY2(!sLine.contains(u'\n'), qPrintable(sLine));
         for (const QString& sPart : aSays)
             QVERIFY2(sLine.contains(sPart), qPrintable(sLine));
+        // A display that is set is not asked for again.
+        if (!sDisplay.isEmpty() || !sWayland.isEmpty())
+            QVERIFY2(!sLine.contains(QStringLiteral("aucun affichage graphique")),
+                     qPrintable(sLine));
         // Only a missing Wayland plugin names the package.
         QCOMPARE(sLine.contains(QStringLiteral("qt6-wayland")),
                  aSays.contains(QStringLiteral("qt6-wayland")));

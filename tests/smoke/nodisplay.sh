@@ -54,6 +54,8 @@ expect_line "no display at all" -- "aucun affichage graphique n'a été trouvé"
 expect_line "a display that does not answer" DISPLAY="$free_display" -- "DISPLAY=$free_display ne répond pas"
 expect_line "Wayland without a compositor" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere -- \
     "WAYLAND_DISPLAY=nowhere ne répond pas"
+expect_line "Wayland asked for, an X display set" QT_QPA_PLATFORM=wayland DISPLAY="$free_display" -- \
+    "WAYLAND_DISPLAY n'en donne aucun"
 expect_line "a platform that is not installed" QT_QPA_PLATFORM=nosuchplatform DISPLAY="$free_display" -- \
     "QT_QPA_PLATFORM=nosuchplatform ne nomme aucune plateforme installée"
 echo "nodisplay: every start without a display ended with one line and status 1"

@@ -23,9 +23,11 @@ fail() {
     exit 1
 }
 
-# An X display number on which nothing listens.
+# An X display number on which nothing listens: above those that the other
+# tests' servers take (from 0 and 99 up, or drawn from 200 to 9000), so that
+# none can start on it meanwhile.
 free_display=
-for number in $(seq 7000 7100); do
+for number in $(seq 9500 9600); do
     [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] || { free_display=:$number && break; }
 done
 [ -n "$free_display" ] || fail "no free display number"

@@ -33,6 +33,14 @@ QString AbsoluteFolder(const QString& sFolder) {
     return QDir::cleanPath(QFileInfo(sFolder).absoluteFilePath());
 }
 
+// What makes two lessons one: the folder with its links resolved, so that
+// a folder reached through a link has one entry, not one a way to it; the
+// folder as written once it has gone.
+QString FolderKey(const QString& sFolder) {
+    const QString sReal = QFileInfo(sFolder).canonicalFilePath();
+    return sReal.isEmpty() ? AbsoluteFolder(sFolder) : sReal;
+}
+
 // Far beyond an entry the editor writes: a larger file is not read whole.
 constexpr qint64 iMostEntryBytes = 64 * 1024;
 
@@ -74,7 +82,7 @@ void RefreshMenuCache(const QString& sDir) {
         return;
     QProcess tool;
     tool.setProgram(sTool);
-    tool.setArguments({QStringLiteral("-q"), sDir});
+    tool.setArguments({QStringLiteral("-q"), QStringLiteral("--"), sDir});
     tool.setStandardInputFile(QProcess::nullDevice());
     tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     tool.start();
@@ -99,8 +107,12 @@ QString FolderError(const QString& sFolder) {
 } // namespace
 
 QString UserApplicationsDir() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("applications"));
+    // A relative XDG_DATA_HOME is not one: the base directory rules say to
+    // ignore it, and the desktop's menu would not read that folder.
+    QString sData = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!QDir::isAbsolutePath(sData))
+        sData = QDir::home().filePath(QStringLiteral(".local/share"));
+    return QDir(sData).filePath(QStringLiteral("applications"));
 }
 
 QString SystemApplicationsDir() {
@@ -109,7 +121,7 @@ QString SystemApplicationsDir() {
 
 QString LessonEntryId(const QString& sFolder) {
     const QByteArray aHash =
-        QCryptographicHash::hash(AbsoluteFolder(sFolder).toUtf8(), QCryptographicHash::Sha256);
+        QCryptographicHash::hash(FolderKey(sFolder).toUtf8(), QCryptographicHash::Sha256);
     return sIdPrefix + QString::fromLatin1(aHash.toHex().left(16)) + sDesktopSuffix;
 }
 
@@ -274,11 +286,12 @@ std::vector<TLessonEntry> LessonEntries(const QString& sDir) {
 
 bool RemoveLessonFromMenu(const QString& sDir, const QString& sFolder, QString& sError) {
     const QString sPath = AbsoluteFolder(sFolder);
+    const QString sKey = FolderKey(sFolder);
     QStringList aFiles;
     // The entry was written under the folder's id; one whose file was renamed
     // is still found by its folder.
     for (const TLessonEntry& entry : LessonEntries(sDir))
-        if (AbsoluteFolder(entry.Folder) == sPath)
+        if (FolderKey(entry.Folder) == sKey)
             aFiles << entry.File;
     if (aFiles.isEmpty()) {
         sError = QStringLiteral("aucune leçon du dossier « %1 » n'est dans le menu (%2)")

@@ -57,6 +57,8 @@ private slots:
     void hostileNames_data();
     void hostileNames();
     void oneEntryPerFolder();
+    void userMenuFolder_data();
+    void userMenuFolder();
     void refused_data();
     void refused();
     void readableByAll();
@@ -194,6 +196,13 @@ void TestMenuEntry::oneEntryPerFolder() {
     const QString sOther = PutLessonInMenu(UserApplicationsDir(), "Lundi", sB, sDrill, sError);
     QVERIFY2(!sFirst.isEmpty() && !sOther.isEmpty(), qPrintable(sError));
     QCOMPARE(sAgain, sFirst);
+    // And reached through a link: still its one entry, taken out that way too.
+    const QString sLink = home.filePath(QStringLiteral("raccourci"));
+    QVERIFY(QFile::link(sA, sLink));
+    QCOMPARE(PutLessonInMenu(UserApplicationsDir(), "Mardi", sLink, sDrill, sError), sFirst);
+    QVERIFY2(RemoveLessonFromMenu(UserApplicationsDir(), sLink, sError), qPrintable(sError));
+    QVERIFY(!QFile::exists(sFirst));
+    QCOMPARE(PutLessonInMenu(UserApplicationsDir(), "Mardi", sA, sDrill, sError), sFirst);
     QVERIFY(sOther != sFirst);
     // A file id is a D-Bus name: dot-separated elements, none beginning with a digit.
     static const QRegularExpression id(
@@ -209,6 +218,28 @@ void TestMenuEntry::oneEntryPerFolder() {
     QCOMPARE(aEntries[0].Folder, sB);
     QCOMPARE(aEntries[1].Title, QStringLiteral("Mardi"));
     QCOMPARE(aEntries[1].Folder, sA);
+}
+
+void TestMenuEntry::userMenuFolder_data() {
+    QTest::addColumn<QByteArray>("aDataHome");
+    QTest::addColumn<QString>("sUnderHome");
+    QTest::newRow("XDG_DATA_HOME") << QByteArray("/données") << QString();
+    QTest::newRow("unset") << QByteArray() << QStringLiteral(".local/share/applications");
+    // Not a base directory at all: ignored, never a folder of the working one.
+    QTest::newRow("relative") << QByteArray("-data") << QStringLiteral(".local/share/applications");
+}
+
+void TestMenuEntry::userMenuFolder() {
+    QFETCH(QByteArray, aDataHome);
+    QFETCH(QString, sUnderHome);
+    const TTestHome home;
+    if (aDataHome.isEmpty())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", aDataHome);
+    QCOMPARE(UserApplicationsDir(), sUnderHome.isEmpty()
+                                        ? QString::fromUtf8(aDataHome) + "/applications"
+                                        : home.filePath(sUnderHome));
 }
 
 void TestMenuEntry::refused_data() {

@@ -1,5 +1,6 @@
 #include "lesson.h"
 
+#include "counted.h"
 #include "listfile.h"
 #include "listlines.h"
 #include "nounlist.h"
@@ -130,9 +131,8 @@ QString ChoiceDescription(const TLessonChoice& choice, int iCandidates, int iCho
         break;
     }
     if (iChosen < iCandidates)
-        return QStringLiteral("%1, %2 tirés au hasard parmi %3")
-            .arg(sWhich)
-            .arg(iChosen)
+        return QStringLiteral("%1, %2 au hasard parmi %3")
+            .arg(sWhich, CountedText(iChosen, "tiré", "tirés"))
             .arg(iCandidates);
     return QStringLiteral("%1 (%2)").arg(sWhich).arg(iChosen);
 }

@@ -78,6 +78,8 @@ private slots:
     void choices_data();
     void choices();
     void draws();
+    void choiceSaid_data();
+    void choiceSaid();
     void folderNames_data();
     void folderNames();
     void suggestedNames_data();
@@ -164,6 +166,31 @@ void TestLesson::draws() {
     choice.Draw = 500;
     QRandomGenerator random(1);
     QCOMPARE(LessonRows(doc, choice, random).size(), std::size_t(200));
+}
+
+// The header's line on what the lesson took, its count agreed.
+void TestLesson::choiceSaid_data() {
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("iCandidates");
+    QTest::addColumn<int>("iChosen");
+    QTest::addColumn<QString>("sSaid");
+    const int iAll = int(TLessonSource::All), iRows = int(TLessonSource::Rows);
+    QTest::newRow("all") << iAll << 8 << 8 << "tous les noms de la liste (8)";
+    QTest::newRow("one drawn") << iAll << 8 << 1
+                               << "tous les noms de la liste, 1 tiré au hasard parmi 8";
+    QTest::newRow("some drawn") << iAll << 8 << 3
+                                << "tous les noms de la liste, 3 tirés au hasard parmi 8";
+    QTest::newRow("by hand") << iRows << 2 << 2 << "les lignes choisies une à une (2)";
+}
+
+void TestLesson::choiceSaid() {
+    QFETCH(int, source);
+    QFETCH(int, iCandidates);
+    QFETCH(int, iChosen);
+    QFETCH(QString, sSaid);
+    TLessonChoice choice;
+    choice.Source = TLessonSource(source);
+    QCOMPARE(ChoiceDescription(choice, iCandidates, iChosen), sSaid);
 }
 
 void TestLesson::folderNames_data() {

@@ -278,9 +278,11 @@ bool TListModel::setData(const QModelIndex& index, const QVariant& value, int iR
     if (index.column() == colCode) {
         const std::string sCode = ToUtf8(sValue.trimmed());
         if (sCode.size() != 1 || !KindHasRule(sCode[0])) {
-            emit editRefused(
-                QStringLiteral("« %1 » n'est pas un code de règle (codes : - R L l I i N)")
-                    .arg(sValue));
+            QStringList aCodes;
+            for (const char cKind : aRuleKinds)
+                aCodes << QString(QChar::fromLatin1(cKind));
+            emit editRefused(QStringLiteral("« %1 » n'est pas un code de règle (codes : %2)")
+                                 .arg(sValue, aCodes.join(u' ')));
             return false;
         }
         if (kind == TLineKind::Noun)

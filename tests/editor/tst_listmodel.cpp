@@ -3,6 +3,7 @@
 // suggested codes, and the problems kept up to date as the list changes.
 #include "checklist.h"
 #include "listmodel.h"
+#include "nounkinds.h"
 #include "nounlines.h"
 
 #include <QFont>
@@ -193,7 +194,13 @@ void TestModel::refusedEdits() {
     QSignalSpy refused(&table.model, &TListModel::editRefused);
     QVERIFY(!table.set(0, column, value));
     QCOMPARE(refused.count(), 1);
-    QVERIFY(!refused.at(0).at(0).toString().isEmpty());
+    const QString sReason = refused.at(0).at(0).toString();
+    QVERIFY(!sReason.isEmpty());
+    // A refused code is told with every code there is.
+    if (column == TListModel::colCode)
+        for (const char cKind : aRuleKinds)
+            QVERIFY2(sReason.contains(u' ' + QString(QChar::fromLatin1(cKind))),
+                     qPrintable(sReason));
     QCOMPARE(table.doc.Bytes(), sBefore);
     QCOMPARE(table.stack.count(), 0);
     // Nor is a value that changes nothing a step.

@@ -172,16 +172,17 @@ void tst_parsediff::readableBytes() {
     VerifyAll(aInputs);
 }
 
-// A Ctrl-Z in each of the last 16 bytes of the data, whatever the alignment
-// of the last line's start: the SSE2 scan sees only whole blocks of 16 bytes,
-// so most of these reach the plain loop alone.
+// A Ctrl-Z in each of the last 16 bytes of the data, for every length of the
+// last line modulo 16: the SSE2 scan goes a whole block of 16 bytes at a time
+// from a line's start, so the bytes after the last line's last whole block
+// reach the plain loop alone.
 void tst_parsediff::ctrlZInTheLastBytes() {
     std::vector<std::string> aInputs;
     for (const char* sEnd : {"\n", "\r", "\r\n"}) {
         for (std::size_t iShift = 0; iShift < 16; ++iShift) {
-            const std::string sData = NounLine("cheval", 'L') + sEnd +
-                                      NounLine("\xC3\xA9mail", 'L', std::string(iShift, 'x')) +
-                                      sEnd + NounLine("chou", 'L', "abc") + sEnd;
+            const std::string sData =
+                NounLine("cheval", 'L') + sEnd + NounLine("\xC3\xA9mail", 'L') + sEnd +
+                NounLine("chou", 'L', "abc" + std::string(iShift, 'x')) + sEnd;
             for (std::size_t iBack = 1; iBack <= 16; ++iBack) {
                 std::string sCut = sData;
                 sCut[sCut.size() - iBack] = '\x1A';

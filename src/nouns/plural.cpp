@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace {
 
@@ -56,73 +57,53 @@ std::string Concat(std::string_view a, std::string_view b) {
     return s;
 }
 
-// The letters of each ending. They are ASCII, and an ASCII byte is always a
-// character of its own, so a word that ends with their bytes ends with them
-// as characters.
-struct TEndingLetters {
-    TEnding Ending;
-    std::string_view Letters;
+// A plural formed from a bare word: what it adds, to the word or to the word
+// without the letters of its ending.
+struct TEndingPlural {
+    std::string_view Adds;
+    bool DropsEnding = false;
 };
 
-constexpr std::array<TEndingLetters, 5> aEndingLetters = {{
-    {TEnding::Au, "au"},
-    {TEnding::Eu, "eu"},
-    {TEnding::Ou, "ou"},
-    {TEnding::Al, "al"},
-    {TEnding::Ail, "ail"},
+// Each ending with its letters, the plural of its rule, and its table of the
+// nouns that take the other plural. The letters are ASCII, and an ASCII byte
+// is always a character of its own, so a word that ends with their bytes ends
+// with them as characters.
+struct TEndingRule {
+    TEnding Ending;
+    std::string_view Letters;
+    TEndingPlural Rule;
+    std::span<const std::string_view> Table;
+    TEndingPlural TablePlural;
+};
+
+constexpr std::array<TEndingRule, 5> aEndingRules = {{
+    {TEnding::Au, "au", {"x"}, AuPluralS, {"s"}},
+    {TEnding::Eu, "eu", {"x"}, EuPluralS, {"s"}},
+    {TEnding::Ou, "ou", {"s"}, OuPluralX, {"x"}},
+    {TEnding::Al, "al", {"aux", true}, AlPluralS, {"s"}},
+    {TEnding::Ail, "ail", {"s"}, AilPluralAux, {"aux", true}},
 }};
 
-// sBare without the letters of its ending.
-std::string_view Stem(std::string_view sBare, TEnding ending) {
-    for (const TEndingLetters& letters : aEndingLetters)
-        if (letters.Ending == ending)
-            return sBare.substr(0, sBare.size() - letters.Letters.size());
-    return sBare;
+const TEndingRule* RuleOf(TEnding ending) {
+    for (const TEndingRule& rule : aEndingRules)
+        if (rule.Ending == ending)
+            return &rule;
+    return nullptr;
 }
 
-// Whether sSingular is in the table of its ending: one of the nouns that take
-// the other plural.
-bool InEndingTable(TEnding ending, std::string_view sSingular) {
-    switch (ending) {
-    case TEnding::Au:
-        return InTable(AuPluralS, sSingular);
-    case TEnding::Eu:
-        return InTable(EuPluralS, sSingular);
-    case TEnding::Ou:
-        return InTable(OuPluralX, sSingular);
-    case TEnding::Al:
-        return InTable(AlPluralS, sSingular);
-    case TEnding::Ail:
-        return InTable(AilPluralAux, sSingular);
-    case TEnding::None:
-        break;
-    }
-    return false;
-}
-
-// The plural that the table of an ending gives its nouns.
-std::string EndingTablePlural(std::string_view sBare, TEnding ending) {
-    switch (ending) {
-    case TEnding::Ou:
-        return Concat(sBare, "x");
-    case TEnding::Ail:
-        return Concat(Stem(sBare, ending), "aux");
-    case TEnding::Au:
-    case TEnding::Eu:
-    case TEnding::Al:
-    case TEnding::None:
-        break;
-    }
-    return Concat(sBare, "s");
+std::string Formed(std::string_view sBare, const TEndingRule& rule, const TEndingPlural& plural) {
+    return Concat(plural.DropsEnding ? sBare.substr(0, sBare.size() - rule.Letters.size()) : sBare,
+                  plural.Adds);
 }
 
 // The rule of each ending for the nouns of its table and for the others.
 std::string EndingPlural(std::string_view sSingular, std::string_view sBare) {
-    const TEnding ending = RuleEnding(sBare);
-    if (ending == TEnding::None)
+    const TEndingRule* pRule = RuleOf(RuleEnding(sBare));
+    if (!pRule)
         return {};
-    return InEndingTable(ending, sSingular) ? EndingTablePlural(sBare, ending)
-                                            : EndingRulePlural(sBare, ending);
+    const bool bInTable =
+        std::find(pRule->Table.begin(), pRule->Table.end(), sSingular) != pRule->Table.end();
+    return Formed(sBare, *pRule, bInTable ? pRule->TablePlural : pRule->Rule);
 }
 
 bool InIrregularTable(std::string_view sSingular) {
@@ -140,24 +121,14 @@ std::string IrregularPlural(std::string_view sSingular) {
 } // namespace
 
 std::string EndingRulePlural(std::string_view sBare, TEnding ending) {
-    switch (ending) {
-    case TEnding::Au:
-    case TEnding::Eu:
-        return Concat(sBare, "x");
-    case TEnding::Al:
-        return Concat(Stem(sBare, ending), "aux");
-    case TEnding::Ou:
-    case TEnding::Ail:
-    case TEnding::None:
-        break;
-    }
-    return Concat(sBare, "s");
+    const TEndingRule* pRule = RuleOf(ending);
+    return pRule ? Formed(sBare, *pRule, pRule->Rule) : Concat(sBare, "s");
 }
 
 TEnding RuleEnding(std::string_view sBare) {
-    for (const TEndingLetters& ending : aEndingLetters)
-        if (sBare.ends_with(ending.Letters))
-            return ending.Ending;
+    for (const TEndingRule& rule : aEndingRules)
+        if (sBare.ends_with(rule.Letters))
+            return rule.Ending;
     return TEnding::None;
 }
 

@@ -1,6 +1,8 @@
 // Checks that text files can be shown as they are in the help window's
 // fixed-pitch box: well-formed UTF-8, no tab or other control character, and no
-// line longer than the box is wide.
+// line longer than the box is wide; and that they keep French typography, a
+// no-break space (U+00A0), never an ordinary one, before : ; ! ? and » and
+// after «.
 //
 //   plurinoms-text-test MAXCHARS FILE...
 //
@@ -27,6 +29,18 @@ void CheckLine(const std::string& sFile, std::int32_t iLine, std::string_view sL
             fault(c == '\t' ? "tab character" : "control character");
             break;
         }
+    for (std::size_t i = 0; i < sLine.size(); ++i) {
+        const std::string_view sRest = sLine.substr(i);
+        const std::string_view sNext = sRest.substr(std::min<std::size_t>(1, sRest.size()));
+        const bool bBeforeSign =
+            sRest.starts_with(' ') &&
+            (sNext.starts_with(':') || sNext.starts_with(';') || sNext.starts_with('!') ||
+             sNext.starts_with('?') || sNext.starts_with("»"));
+        if (bBeforeSign || sRest.starts_with("« ")) {
+            fault("ordinary space where French typography puts a no-break space (U+00A0)");
+            break;
+        }
+    }
     if (const std::int32_t iChars = UTF8Length(sLine); iChars > iMaxChars)
         fault(std::to_string(iChars) + " characters, more than " + std::to_string(iMaxChars));
 }

@@ -111,6 +111,10 @@ def main():
         return 2
     limit = float(sys.argv[1])
     command = sys.argv[2:]
+    # Ended from outside (a runner's time-out, a kill), the session still
+    # ends everything it started: the signal becomes an exit, which runs
+    # the clean-up below.
+    signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit(128 + signum))
     libc = ctypes.CDLL(None, use_errno=True)
     if libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
         print("a11y-session: cannot become the reaper of its processes", file=sys.stderr)

@@ -91,6 +91,15 @@ const TEndingRule* RuleOf(TEnding ending) {
     return nullptr;
 }
 
+// The rule of the ending that sBare has, in the order the rules try them: a
+// word in -eau is one in -au.
+const TEndingRule* RuleOfWord(std::string_view sBare) {
+    for (const TEndingRule& rule : aEndingRules)
+        if (sBare.ends_with(rule.Letters))
+            return &rule;
+    return nullptr;
+}
+
 std::string Formed(std::string_view sBare, const TEndingRule& rule, const TEndingPlural& plural) {
     return Concat(plural.DropsEnding ? sBare.substr(0, sBare.size() - rule.Letters.size()) : sBare,
                   plural.Adds);
@@ -98,7 +107,7 @@ std::string Formed(std::string_view sBare, const TEndingRule& rule, const TEndin
 
 // The rule of each ending for the nouns of its table and for the others.
 std::string EndingPlural(std::string_view sSingular, std::string_view sBare) {
-    const TEndingRule* pRule = RuleOf(RuleEnding(sBare));
+    const TEndingRule* pRule = RuleOfWord(sBare);
     if (!pRule)
         return {};
     const bool bInTable =
@@ -126,10 +135,8 @@ std::string EndingRulePlural(std::string_view sBare, TEnding ending) {
 }
 
 TEnding RuleEnding(std::string_view sBare) {
-    for (const TEndingRule& rule : aEndingRules)
-        if (sBare.ends_with(rule.Letters))
-            return rule.Ending;
-    return TEnding::None;
+    const TEndingRule* pRule = RuleOfWord(sBare);
+    return pRule ? pRule->Ending : TEnding::None;
 }
 
 bool EndsInSXZ(std::string_view sBare) {

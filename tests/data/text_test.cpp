@@ -29,18 +29,11 @@ void CheckLine(const std::string& sFile, std::int32_t iLine, std::string_view sL
             fault(c == '\t' ? "tab character" : "control character");
             break;
         }
-    for (std::size_t i = 0; i < sLine.size(); ++i) {
-        const std::string_view sRest = sLine.substr(i);
-        const std::string_view sNext = sRest.substr(std::min<std::size_t>(1, sRest.size()));
-        const bool bBeforeSign =
-            sRest.starts_with(' ') &&
-            (sNext.starts_with(':') || sNext.starts_with(';') || sNext.starts_with('!') ||
-             sNext.starts_with('?') || sNext.starts_with("»"));
-        if (bBeforeSign || sRest.starts_with("« ")) {
+    for (const std::string_view sPair : {" :", " ;", " !", " ?", " »", "« "})
+        if (sLine.find(sPair) != std::string_view::npos) {
             fault("ordinary space where French typography puts a no-break space (U+00A0)");
             break;
         }
-    }
     if (const std::int32_t iChars = UTF8Length(sLine); iChars > iMaxChars)
         fault(std::to_string(iChars) + " characters, more than " + std::to_string(iMaxChars));
 }

@@ -51,7 +51,7 @@ TWordTable TableOfEnding(TEnding ending) {
 TWordTable EndingTableOf(std::string_view sSingular) {
     const std::string_view sBare = BareWord(sSingular);
     const TEnding ending = RuleEnding(sBare);
-    if (ending == TEnding::None || PluralOf(sSingular, 'L') == EndingRulePlural(sBare, ending))
+    if (ending == TEnding::None || PluralOf(sSingular, 'L') == EndingRulePlural(sBare))
         return TWordTable::None;
     return TableOfEnding(ending);
 }
@@ -176,7 +176,7 @@ std::string MainRulePlural(const TNoun& noun) {
     const std::string_view sBare = BareWord(noun.Singular);
     if (noun.Kind == 'N' || EndsInSXZ(sBare))
         return std::string(sBare);
-    return EndingRulePlural(sBare, RuleEnding(sBare));
+    return EndingRulePlural(sBare);
 }
 
 bool DepartsFromMainRule(const TNoun& noun) {

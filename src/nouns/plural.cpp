@@ -84,13 +84,6 @@ constexpr std::array<TEndingRule, 5> aEndingRules = {{
     {TEnding::Ail, "ail", {"s"}, AilPluralAux, {"aux", true}},
 }};
 
-const TEndingRule* RuleOf(TEnding ending) {
-    for (const TEndingRule& rule : aEndingRules)
-        if (rule.Ending == ending)
-            return &rule;
-    return nullptr;
-}
-
 // The rule of the ending that sBare has, in the order the rules try them: a
 // word in -eau is one in -au.
 const TEndingRule* RuleOfWord(std::string_view sBare) {
@@ -129,8 +122,8 @@ std::string IrregularPlural(std::string_view sSingular) {
 
 } // namespace
 
-std::string EndingRulePlural(std::string_view sBare, TEnding ending) {
-    const TEndingRule* pRule = RuleOf(ending);
+std::string EndingRulePlural(std::string_view sBare) {
+    const TEndingRule* pRule = RuleOfWord(sBare);
     return pRule ? Formed(sBare, *pRule, pRule->Rule) : Concat(sBare, "s");
 }
 

@@ -18,10 +18,10 @@ enum class TEnding { None, Au, Eu, Ou, Al, Ail };
 // The ending of the bare word that the rules of kinds "L" and "l" follow.
 TEnding RuleEnding(std::string_view sBare);
 
-// What the rule of an ending gives a bare word that is not in the ending's
+// What the rule of its ending gives a bare word that is not in the ending's
 // table (-aux for -al, -x for -au and -eu, -s for -ou and -ail); the bare
 // word with s when it has none of the endings.
-std::string EndingRulePlural(std::string_view sBare, TEnding ending);
+std::string EndingRulePlural(std::string_view sBare);
 
 // Whether the rule of kind "R" keeps the bare word as it is: it ends in -s, -x or -z.
 bool EndsInSXZ(std::string_view sBare);

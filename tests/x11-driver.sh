@@ -72,12 +72,29 @@ stop_xvfb() {
     xvfb_pid=
 }
 
+# The ids of the visible windows whose title matches the extended regular
+# expression NAME. The title is read from _NET_WM_NAME, which Qt writes as
+# UTF-8 in every locale: xdotool's own search by name reads WM_NAME, where Qt
+# writes a non-ASCII title that no pattern matches in the C locale (a minimal
+# container, a login without LANG).
+windows_named() {
+    local id title
+    for id in $(xdotool search --onlyvisible --class '' 2>/dev/null); do
+        title=$(LC_ALL=C.UTF-8 xprop -id "$id" -notype _NET_WM_NAME 2>/dev/null) || continue
+        [[ $title == '_NET_WM_NAME = "'* ]] || continue
+        title=${title#*= \"}
+        title=${title%\"}
+        LC_ALL=C.UTF-8 grep -qE -- "$1" <<<"$title" && echo "$id"
+    done
+    return 0
+}
+
 # Prints the id of the last of at least COUNT (default 1) visible windows whose
 # name matches NAME; fails when they do not come in time or the program ended.
 wait_windows() {
     local name=$1 count=${2:-1} ids
     for _ in $(seq $((${x11_timeout:-20} * 10))); do
-        ids=$(xdotool search --onlyvisible --name "$name" 2>/dev/null || true)
+        ids=$(windows_named "$name")
         if [ "$(printf '%s\n' "$ids" | grep -c .)" -ge "$count" ]; then
             printf '%s\n' "$ids" | tail -n 1
             return 0

@@ -155,7 +155,7 @@ program=$(xdotool getwindowpid "$main") || fail "the main window names no proces
 wm_class=$(xprop -id "$main" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
 [ -n "$(entry StartupWMClass)" ] && [ "$wm_class" = "$(entry StartupWMClass)" ] ||
     fail "the window's class is '$wm_class', the entry's StartupWMClass '$(entry StartupWMClass)'"
-if xdotool search --onlyvisible --name '^plurinoms$' >/dev/null 2>&1; then
+if [ -n "$(windows_named '^plurinoms$')" ]; then
     fail "the program showed an error box"
 fi
 [ "$(readlink "/proc/$program/cwd")" = "$prefix/share/plurinoms" ] ||

@@ -9,7 +9,7 @@ program=$1
 data=$2
 source "$(dirname "$0")/../x11-driver.sh"
 
-require_tools Xvfb xdpyinfo xdotool xwininfo
+require_tools Xvfb xdpyinfo xdotool xwininfo xprop
 unset QT_QPA_PLATFORM # the real X display, not offscreen
 # No session bus, so that nothing started for the program outlives the test.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
@@ -28,7 +28,7 @@ fail() {
     exit 1
 }
 
-visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+visible() { [ -n "$(windows_named "$1")" ]; }
 
 # Waits for the program to end and checks its exit status.
 expect_exit() {

@@ -14,7 +14,7 @@ program=$(realpath "$1")
 probe=$(realpath "$2")
 source "$(dirname "$0")/../x11-driver.sh"
 
-require_tools Xvfb xdpyinfo xdotool
+require_tools Xvfb xdpyinfo xdotool xprop
 unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE GTK_THEME QT_SCALE_FACTOR
 # No session bus, so that nothing started for the program outlives the test.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
@@ -134,7 +134,7 @@ play() {
     focus "$box" || fail "$case: the end box did not take the focus"
     xdotool key Return
     for _ in $(seq 100); do
-        xdotool search --onlyvisible --name '^Plurinoms français$' >/dev/null 2>&1 || break
+        [ -n "$(windows_named '^Plurinoms français$')" ] || break
         sleep 0.1
     done
     second=$(expect_readable "$case" "the second verdict" "$main" '#00ff00 #ff0000' "${eval_rect[@]}")

@@ -11,7 +11,7 @@ program=$(realpath "$1")
 suppressions=$(realpath "$2")
 
 source "$(dirname "$0")/../x11-driver.sh"
-require_tools valgrind Xvfb xdpyinfo xdotool
+require_tools valgrind Xvfb xdpyinfo xdotool xprop
 
 work=$(mktemp -d)
 xvfb_pid=

@@ -41,6 +41,15 @@ fail() {
     exit 1
 }
 
+# A tree configured with an absolute configuration folder (a package build's
+# /etc) would put the site list there even under a temporary prefix: the
+# machine's own list is never the test's to replace.
+sysconfdir=$(sed -n 's/^CMAKE_INSTALL_SYSCONFDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+if [[ $sysconfdir == /* ]]; then
+    echo "install: skipped: this tree installs its site list into $sysconfdir, outside any prefix"
+    exit 77
+fi
+
 prefix=$root/usr
 "$cmake" --install "$build" --prefix "$prefix" >"$root/install.log" || {
     cat "$root/install.log"

@@ -39,7 +39,9 @@ while IFS= read -r -d '' file; do
 done < <(find "$build" -path "$build/CMakeFiles" -prune -o -type f -perm -u+x -print0)
 [ "$programs" -gt 0 ] || { echo "runpath: no program found in $build"; exit 1; }
 
-"$cmake" --install "$build" --prefix "$root/usr" >"$root/install.log" || {
+# Staged under DESTDIR, so that nothing is written where the tree is configured
+# to go (a package build configures /usr and /etc).
+DESTDIR=$root/staged "$cmake" --install "$build" >"$root/install.log" || {
     cat "$root/install.log"
     echo "runpath: cmake --install failed"
     exit 1
@@ -48,12 +50,15 @@ case $qt_dir in
 /usr/lib | /usr/lib/* | /lib | /lib/*) system_qt=1 ;;
 *) system_qt=0 ;;
 esac
-for file in "$root"/usr/bin/*; do
+installed=0
+while IFS= read -r -d '' file; do
+    installed=$((installed + 1))
     check_no_empty_entry "$file"
     if [ "$system_qt" = 1 ] && [ -n "$(search_paths "$file")" ]; then
         echo "runpath: installed $(basename "$file") carries $(search_paths "$file"), for the system's Qt"
         failed=1
     fi
-done
+done < <(find "$root/staged" -type f -path '*/bin/*' -print0)
+[ "$installed" -gt 0 ] || { echo "runpath: the install put no program in a bin folder"; exit 1; }
 [ "$failed" = 0 ] && echo "runpath: $programs programs of the build tree and the installed ones are clean"
 exit "$failed"

@@ -18,8 +18,9 @@ RUN_PACKAGES=(cmake make g++ qt6-base-dev qt6-base-dev-tools fonts-dejavu-core f
 # accessibility tree with Debian's python3 and pyatspi. The themed-desktop test
 # runs the program under the platform themes that desktops install (qt6ct and
 # the GTK one); the screen test lays monitors side by side with xrandr
-# (x11-xserver-utils); a start on Wayland without a compositor needs Qt's
-# Wayland plugin (qt6-wayland) to be told apart from a missing plugin. The
+# (x11-xserver-utils); a start on Wayland without a compositor is told apart
+# from a missing plugin only with Qt's Wayland plugin (qt6-wayland; without it,
+# as in a package build, the no-display test expects the advice to install it). The
 # lessons' menu entries are read back with GLib's own reader (python3-gi),
 # their worksheets from the PDF with poppler-utils (pdftotext, pdfinfo,
 # pdffonts, pdftoppm).

@@ -3,11 +3,12 @@
 # SSH session, a cron job, a kiosk set up wrong): it must end with status 1
 # and one line that says what to set or install, never with Qt's abort and
 # its advice to reinstall.
-# Usage: nodisplay.sh PROGRAM DATA_DIR
+# Usage: nodisplay.sh PROGRAM DATA_DIR QTPATHS
 set -euo pipefail
 program=$(realpath "$1")
 name=$(basename "$program")
 data=$2
+platforms=$("$3" --plugin-dir)/platforms
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -54,10 +55,18 @@ expect_line() {
 
 expect_line "no display at all" -- "aucun affichage graphique n'a été trouvé"
 expect_line "a display that does not answer" DISPLAY="$free_display" -- "DISPLAY=$free_display ne répond pas"
-expect_line "Wayland without a compositor" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere -- \
-    "WAYLAND_DISPLAY=nowhere ne répond pas"
-expect_line "Wayland asked for, an X display set" QT_QPA_PLATFORM=wayland DISPLAY="$free_display" -- \
-    "WAYLAND_DISPLAY n'en donne aucun"
+# Qt's Wayland plugin is only recommended by the package, so a build root may
+# lack it: the program then says to install it, which is what is expected.
+if compgen -G "$platforms/libqwayland-*.so" >/dev/null; then
+    expect_line "Wayland without a compositor" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere -- \
+        "WAYLAND_DISPLAY=nowhere ne répond pas"
+    expect_line "Wayland asked for, an X display set" QT_QPA_PLATFORM=wayland DISPLAY="$free_display" -- \
+        "WAYLAND_DISPLAY n'en donne aucun"
+else
+    echo "nodisplay: Qt's Wayland plugin is not in $platforms"
+    expect_line "Wayland asked for, its plugin missing" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nowhere -- \
+        "installez le paquet qt6-wayland"
+fi
 expect_line "a platform that is not installed" QT_QPA_PLATFORM=nosuchplatform DISPLAY="$free_display" -- \
     "QT_QPA_PLATFORM=nosuchplatform ne nomme aucune plateforme installée"
 echo "nodisplay: every start without a display ended with one line and status 1"

@@ -121,10 +121,19 @@ install_fuzz_packages() {
     install_packages "libclang-rt-$major-dev"
 }
 
-# Configures and builds the tree in build directory $1, with extra CMake options after it.
-build_tree() {
+# Configures the tree in build directory $1, with extra CMake options after it;
+# build_tree then builds everything, tests included.
+configure_tree() {
     local dir=$1
     shift
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$dir" -j "$(nproc)"
+}
+build_tree() {
+    configure_tree "$@"
+    cmake --build "$1" -j "$(nproc)"
+}
+# The three programs alone, without the test programs (scripts/run).
+build_programs() {
+    configure_tree "$@"
+    cmake --build "$1" -j "$(nproc)" --target plurinoms plurinoms-check plurinoms-listes
 }

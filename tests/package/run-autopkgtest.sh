@@ -21,6 +21,11 @@ if [ -n "$installed" ]; then
     echo "would replace it. Remove it first, or run autopkgtest in a testbed of its own." >&2
     exit 1
 fi
+if [ -e /etc/plurinoms ]; then
+    echo "run-autopkgtest: /etc/plurinoms is there, from another install; installing the" >&2
+    echo "package over it and purging it would remove that site list. Run it in a testbed." >&2
+    exit 1
+fi
 purge() {
     local packages
     packages=$({ dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' 'plurinoms*' 2>/dev/null || true; } |

@@ -3,16 +3,19 @@
 // plural rules of the drill, so that a teacher finds the mistakes of an edited
 // list before a learner does; the French dictionary, where it is installed,
 // adds its remarks. With --plurals it shows every noun as the learner will be
-// judged. Exit code: 0 no problem, 1 problems (or remarks, with --strict), 2
-// the file cannot be read or the arguments are invalid.
+// judged; with --suggest FILE it makes a word list into a noun list with the
+// suggested codes (suggestlist.h). Exit code: 0 no problem, 1 problems (or remarks, with --strict),
+// 2 the file cannot be read or the arguments are invalid.
 #include "checklist.h"
 #include "dictionary.h"
 #include "french.h"
 #include "nouns.h"
+#include "suggestlist.h"
 
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -20,6 +23,7 @@ namespace {
 constexpr const char* sUsage =
     "Utilisation : plurinoms-check [--strict] [FICHIER]\n"
     "              plurinoms-check --plurals [FICHIER]\n"
+    "              plurinoms-check --suggest FICHIER\n"
     "\n"
     "Vérifie une liste de noms de Plurinoms avec le chargement et les règles mêmes de\n"
     "l'exercice. Sans FICHIER, lit plurinoms.txt dans le dossier courant.\n"
@@ -65,6 +69,18 @@ constexpr const char* sUsage =
     "              les codes i et l y ajoutent « , et + s ».\n"
     "              Les problèmes, les remarques et le bilan vont alors sur la sortie\n"
     "              d'erreur, et seulement si la liste en a.\n"
+    "  --suggest   lit dans FICHIER une liste de mots, un nom par ligne, et écrit\n"
+    "              sur la sortie standard la liste de Plurinoms qui leur donne le\n"
+    "              code suggéré : le nom en colonnes 1 à 30, le code en colonne 31\n"
+    "              (avec « = pluriel » ou « = pluriel / pluriel » pour le code =).\n"
+    "              Un pluriel écrit au lieu du singulier, une majuscule sur un nom\n"
+    "              commun ou un code écrit dans la colonne du nom sont corrigés, et\n"
+    "              la ligne le dit en commentaire (cheval  L  # écrit « chevaux »).\n"
+    "              Les lignes vides, les commentaires et les lignes qui ont déjà un\n"
+    "              code en colonne 31 sont recopiés ; une marque d'ordre des octets\n"
+    "              est enlevée. Un nom trop long, ou sans suggestion, devient un\n"
+    "              commentaire qui dit pourquoi, et est nommé sur la sortie d'erreur\n"
+    "              (code de sortie 1). Ne se combine avec aucune autre option.\n"
     "  -h, --help  affiche cette aide.\n"
     "\n"
     "Environnement : PLURINOMS_DICPATH, des dossiers séparés par « : », où chercher\n"
@@ -74,9 +90,43 @@ constexpr const char* sUsage =
     "Code de sortie : 0 aucun problème, 1 des problèmes (ou des remarques, avec\n"
     "--strict), 2 fichier illisible ou arguments invalides.\n";
 
+int UsageError() {
+    std::cerr << FrenchSpaces(sUsage);
+    return 2;
+}
+
+const char* const sNoDictionary =
+    "plurinoms-check\u00A0: pas de dictionnaire français (paquet hunspell-fr)\u00A0:";
+
+// --suggest FILE, alone.
+int SuggestMain(int argc, char** argv) {
+    if (argc != 3 || (argv[2][0] == '-' && argv[2][1] != 0))
+        return UsageError();
+    const std::string sFileName = argv[2];
+    std::string sData;
+    try {
+        ReadFileBytes(sFileName, sData);
+    } catch (const ENounsError& e) {
+        std::cerr << sFileName << "\u00A0: lecture impossible\u00A0: " << FrenchReadError(e.what())
+                  << "\n";
+        return 2;
+    }
+    const std::unique_ptr<TFrenchDictionary> pDictionary = TFrenchDictionary::Open();
+    if (!pDictionary)
+        std::cerr << sNoDictionary << " codes suggérés par les seules règles\n";
+    const TSuggestedList list = SuggestList(sData, sFileName, pDictionary.get());
+    std::cout << list.List;
+    for (const std::string& sFailure : list.Failures)
+        std::cerr << sFailure << "\n";
+    return list.Failures.empty() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    for (int k = 1; k < argc; ++k)
+        if (std::string_view(argv[k]) == "--suggest")
+            return k == 1 ? SuggestMain(argc, argv) : UsageError();
     bool bPlurals = false, bStrict = false;
     std::string sFileName;
     bool bFileGiven = false;
@@ -115,9 +165,7 @@ int main(int argc, char** argv) {
     }
     const std::unique_ptr<TFrenchDictionary> pDictionary = TFrenchDictionary::Open();
     if (!pDictionary)
-        std::cerr
-            << "plurinoms-check\u00A0: pas de dictionnaire français (paquet hunspell-fr)\u00A0:"
-               " liste vérifiée sans ses remarques\n";
+        std::cerr << sNoDictionary << " liste vérifiée sans ses remarques\n";
     const TListReport report = CheckNounList(sData, sFileName, pDictionary.get());
     const bool bSound = report.aProblems.empty() && (!bStrict || report.aRemarks.empty());
     if (bPlurals) {

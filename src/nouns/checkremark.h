@@ -6,15 +6,22 @@
 #pragma once
 
 #include "nounlist.h"
+#include "wordanalysis.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
-// The words a dictionary knows, in UTF-8.
+// The words a dictionary knows, in UTF-8, and what it knows of them.
 class TWordLookup {
 public:
     virtual ~TWordLookup() = default;
     virtual bool Knows(std::string_view sWord) const = 0;
+    // Whether the dictionary analyses its words; one that does not (a plain
+    // word list) is asked only whether it knows a word.
+    virtual bool Analyzes() const { return false; }
+    // Each reading of sWord: empty for a word it does not know.
+    virtual std::vector<TWordAnalysis> Analyses(std::string_view /*sWord*/) const { return {}; }
 };
 
 // A remark on a noun: its message, in French, without the file and the line,

@@ -20,6 +20,10 @@ bool IsFile(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
+bool Askable(std::string_view sWord) {
+    return !sWord.empty() && sWord.size() <= iMaxWordBytes && UTF8Valid(sWord);
+}
+
 } // namespace
 
 std::vector<std::string> DictionaryFolders() {
@@ -61,7 +65,16 @@ TFrenchDictionary::TFrenchDictionary(std::unique_ptr<Hunspell> pHunspellIn)
 TFrenchDictionary::~TFrenchDictionary() = default;
 
 bool TFrenchDictionary::Knows(std::string_view sWord) const {
-    if (sWord.empty() || sWord.size() > iMaxWordBytes || !UTF8Valid(sWord))
+    if (!Askable(sWord))
         return false;
     return pHunspell->spell(std::string(sWord));
+}
+
+std::vector<TWordAnalysis> TFrenchDictionary::Analyses(std::string_view sWord) const {
+    std::vector<TWordAnalysis> aAnalyses;
+    if (!Askable(sWord))
+        return aAnalyses;
+    for (const std::string& sFields : pHunspell->analyze(std::string(sWord)))
+        aAnalyses.push_back(ReadHunspellAnalysis(sFields));
+    return aAnalyses;
 }

@@ -29,6 +29,8 @@ public:
     ~TFrenchDictionary() override;
 
     bool Knows(std::string_view sWord) const override;
+    bool Analyzes() const override { return true; }
+    std::vector<TWordAnalysis> Analyses(std::string_view sWord) const override;
 
 private:
     explicit TFrenchDictionary(std::unique_ptr<Hunspell> pHunspell);

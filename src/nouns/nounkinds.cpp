@@ -1,5 +1,6 @@
 #include "nounkinds.h"
 
+#include "capital.h"
 #include "checkplurals.h"
 #include "plural.h"
 
@@ -26,19 +27,6 @@ bool EndsInGroup(std::string_view sBare, TNounGroup group) {
         break;
     }
     return false;
-}
-
-// A capital letter of French: A to Z, À to Þ but the sign ×, and Œ.
-bool StartsWithCapital(std::string_view s) {
-    if (s.empty())
-        return false;
-    const auto c = static_cast<unsigned char>(s[0]);
-    if (c >= 'A' && c <= 'Z')
-        return true;
-    if (s.size() < 2)
-        return false;
-    const auto c2 = static_cast<unsigned char>(s[1]);
-    return (c == 0xC3 && c2 >= 0x80 && c2 <= 0x9E && c2 != 0x97) || (c == 0xC5 && c2 == 0x92);
 }
 
 } // namespace

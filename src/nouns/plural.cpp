@@ -210,3 +210,16 @@ bool HasPlural(const TNoun& noun) {
         return false;
     }
 }
+
+const std::vector<std::string_view>& TableEntries() {
+    static const std::vector<std::string_view> aEntries = [] {
+        std::vector<std::string_view> a;
+        for (const TPluralPair& pair : IrregularPlurals)
+            a.push_back(pair.Singular);
+        for (const TEndingRule& rule : aEndingRules)
+            a.insert(a.end(), rule.Table.begin(), rule.Table.end());
+        a.insert(a.end(), ProperPluralS.begin(), ProperPluralS.end());
+        return a;
+    }();
+    return aEntries;
+}

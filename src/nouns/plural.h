@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The noun up to the first space that is directly followed by "(".
 std::string_view BareWord(std::string_view sSingular);
@@ -40,3 +41,7 @@ void GetPlural(const TNoun& noun, std::string& sPlural, std::string& sPlural2);
 // Whether GetPlural gives noun a plural, without forming it: a check cheap
 // enough for every noun of a long list at start.
 bool HasPlural(const TNoun& noun);
+
+// Every entry of the word tables, the irregular plurals, the exceptions of the
+// endings and the proper nouns that take s, as the tables write them.
+const std::vector<std::string_view>& TableEntries();

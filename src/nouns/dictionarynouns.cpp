@@ -1,0 +1,59 @@
+#include "dictionarynouns.h"
+
+#include <algorithm>
+
+namespace {
+
+using TPart = TWordAnalysis::TPart;
+using TNumber = TWordAnalysis::TNumber;
+
+bool IsNoun(const TWordAnalysis& analysis) {
+    return analysis.Part != TPart::Other;
+}
+
+} // namespace
+
+bool IsPluralOf(const TWordLookup& dictionary, std::string_view sPlural,
+                std::string_view sSingular) {
+    if (!dictionary.Analyzes())
+        return dictionary.Knows(sPlural);
+    const auto aAnalyses = dictionary.Analyses(sPlural);
+    return std::any_of(aAnalyses.begin(), aAnalyses.end(), [&](const TWordAnalysis& analysis) {
+        if (!IsNoun(analysis) || analysis.Stem != sSingular)
+            return false;
+        if (analysis.Number == TNumber::Plural)
+            return true;
+        // An invariable noun, or one the dictionary gives no number, is its own plural.
+        return sPlural == sSingular && analysis.Number != TNumber::Singular;
+    });
+}
+
+bool IsOwnNoun(const TWordLookup& dictionary, std::string_view sWord) {
+    if (!dictionary.Analyzes())
+        return dictionary.Knows(sWord);
+    const auto aAnalyses = dictionary.Analyses(sWord);
+    return std::any_of(aAnalyses.begin(), aAnalyses.end(), [&](const TWordAnalysis& analysis) {
+        return IsNoun(analysis) && analysis.Stem == sWord && analysis.Number != TNumber::Plural;
+    });
+}
+
+bool IsName(const TWordLookup& dictionary, std::string_view sWord) {
+    const auto aAnalyses = dictionary.Analyses(sWord);
+    return std::any_of(aAnalyses.begin(), aAnalyses.end(), [&](const TWordAnalysis& analysis) {
+        return analysis.Stem == sWord && IsNoun(analysis);
+    });
+}
+
+std::string DictionarySingular(const TWordLookup& dictionary, std::string_view sWord) {
+    if (IsOwnNoun(dictionary, sWord))
+        return {};
+    const auto aAnalyses = dictionary.Analyses(sWord);
+    // A stem with the word's own first letter first: "Bourbons" is the
+    // family's before it is the whisky's.
+    for (const bool bSameFirst : {true, false})
+        for (const TWordAnalysis& analysis : aAnalyses)
+            if (IsNoun(analysis) && analysis.Number == TNumber::Plural && !analysis.Stem.empty() &&
+                analysis.Stem != sWord && (!bSameFirst || analysis.Stem[0] == sWord[0]))
+                return analysis.Stem;
+    return {};
+}

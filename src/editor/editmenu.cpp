@@ -114,6 +114,9 @@ void TfListes::InsertText(const QString& sText, const QString& sAction) {
     QString sStatus = CountedText(imported.Lines.size(), "ligne ajoutée", "lignes ajoutées") +
                       QStringLiteral(" ; les codes suggérés sont à confirmer (%1).")
                           .arg(mEditConfirm->shortcut().toString(QKeySequence::NativeText));
+    if (!imported.Header.empty())
+        sStatus += QStringLiteral(" Ligne d'en-tête « %1 » laissée de côté.")
+                       .arg(QString::fromStdString(imported.Header));
     if (!imported.Refused.empty()) {
         QStringList aLines;
         for (const int iLine : imported.Refused)

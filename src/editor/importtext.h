@@ -15,7 +15,15 @@ struct TImportedText {
     // The lines of the text (1-based) left out: a noun that cannot stand in
     // the noun field (too long, say).
     std::vector<int> Refused;
+    // The first line when it names the columns of a table ("nom;code"), left
+    // out; empty when the text has none.
+    std::string Header;
 };
 
 // Blank lines are left out.
 TImportedText ImportText(std::string_view sText);
+
+// Whether sLine names the columns of a table of nouns and codes, as a
+// spreadsheet writes its first row: "nom;code", "Nom,Code", "noun<tab>kind".
+// A noun alone ("nom") or with a code ("nom;L") is no header.
+bool IsHeaderLine(std::string_view sLine);

@@ -41,6 +41,7 @@ private slots:
     void chooserSaysWhatEachCodeGives();
     void rowsCopiedAndPasted();
     void plainTextPastedAsNouns();
+    void spreadsheetHeaderLeftOut();
     void rowsDeletedAndMoved();
     void wordsImported();
     void filters_data();
@@ -209,6 +210,18 @@ void TestListEdit::plainTextPastedAsNouns() {
     selectRows({6});
     w()->mEditConfirm->trigger();
     QVERIFY(documentBytes().contains(QByteArray::fromStdString(Line("hibou", 'L'))));
+}
+
+void TestListEdit::spreadsheetHeaderLeftOut() {
+    QApplication::clipboard()->setText(QStringLiteral("Nom;Code\ncaillou;L\n"));
+    const int iRows = w()->Model().rowCount();
+    w()->mEditPaste->trigger();
+    QCOMPARE(w()->Model().rowCount(), iRows + 1);
+    QCOMPARE(rowOf(QStringLiteral("Nom")), -1);
+    const QString sStatus = w()->sbStatus->currentMessage();
+    QVERIFY2(sStatus.startsWith(QStringLiteral("1 ligne ajoutée")), qPrintable(sStatus));
+    QVERIFY2(sStatus.contains(QStringLiteral("Ligne d'en-tête « Nom;Code » laissée de côté.")),
+             qPrintable(sStatus));
 }
 
 void TestListEdit::rowsDeletedAndMoved() {

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 
 namespace {
 
@@ -106,10 +107,13 @@ QString AccentLettersLine() {
 
 TNouns PrintableNouns(const TListDocument& doc) {
     TNouns aNouns;
+    // A noun the list holds twice would have the pupils write it twice; its
+    // note makes another noun ("travail (ferrage)" beside "travail").
+    std::unordered_set<std::string> aSeen;
     for (int iRow = 0; iRow < doc.LineCount(); ++iRow) {
         TNoun noun;
         if (doc.Kind(iRow) == TLineKind::Noun && ParseNounLine(doc.Text(iRow), noun) &&
-            HasPlural(noun))
+            HasPlural(noun) && aSeen.insert(noun.Singular).second)
             aNouns.push_back(noun);
     }
     return aNouns;

@@ -16,7 +16,9 @@
 
 class QPagedPaintDevice;
 
-// The nouns of the list that the exercise can ask, in the list's order.
+// The nouns of the list that the exercise can ask, in the list's order, each
+// once: a noun repeated (the same Singular, its note included) stands where
+// it first does.
 TNouns PrintableNouns(const TListDocument& doc);
 
 // The nouns in an order drawn at random.

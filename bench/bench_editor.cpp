@@ -133,6 +133,27 @@ BENCHMARK(BM_EditorProblemsFilter)
     ->ArgsProduct({{100000}, {iRepeated, iDistinct}})
     ->Unit(benchmark::kMillisecond);
 
+// The box before printing: every noun of the list checked, the French
+// dictionary's look-ups included, as the window does before it prints,
+// exports, makes a lesson or starts the drill.
+void BM_EditorFindingsOfTheList(benchmark::State& state) {
+    const auto pWindow = ShownWindow();
+    pWindow->OpenFile(ListFile(std::size_t(state.range(0)), int(state.range(1))));
+    const auto pDictionary = TFrenchDictionary::Open();
+    if (!pDictionary) {
+        state.SkipWithError("no French dictionary (hunspell-fr)");
+        return;
+    }
+    const std::vector<int> aRows = TfListes::NounRows(pWindow->Document());
+    for (auto _ : state) {
+        TLineChecker checker(pWindow->Document(), pDictionary.get());
+        state.counters["found"] = double(checker.RowsWithFindings(aRows).size());
+    }
+}
+BENCHMARK(BM_EditorFindingsOfTheList)
+    ->ArgsProduct({{1000, 100000}, {iRepeated, iDistinct}})
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

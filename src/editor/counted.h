@@ -9,3 +9,7 @@
 inline QString CountedText(qint64 iCount, const char* sOne, const char* sMany) {
     return QString::fromStdString(Counted(iCount, sOne, sMany));
 }
+
+inline QString CountedText(qint64 iCount, const QString& sOne, const QString& sMany) {
+    return QString::fromStdString(Counted(iCount, sOne.toStdString(), sMany.toStdString()));
+}

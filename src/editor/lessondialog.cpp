@@ -156,6 +156,15 @@ void TfLesson::accept() {
     }
     const QString sFolder = QDir(ParentFolder()).filePath(sName);
     const std::vector<int> aRows = LessonRows(doc, Choice(), *QRandomGenerator::global());
+    switch (CheckRows ? CheckRows(aRows) : TFindingsAnswer::GoOn) {
+    case TFindingsAnswer::GoOn:
+        break;
+    case TFindingsAnswer::Cancel:
+        return;
+    case TFindingsAnswer::Correct:
+        reject();
+        return;
+    }
     bool bReplace = false;
     if (QFileInfo(sFolder).isDir()) {
         QMessageBox box(QMessageBox::Question, sCaption,

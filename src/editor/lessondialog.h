@@ -4,10 +4,13 @@
 // teacher confirms, and stays open with the reason when it cannot.
 #pragma once
 
+#include "findingsbox.h"
 #include "lesson.h"
 #include "ui_lessondialog.h"
 
 #include <QDialog>
+
+#include <functional>
 
 class TfLesson : public QDialog, public Ui::TfLesson {
     Q_OBJECT
@@ -22,6 +25,10 @@ public:
     const TLessonPlan& Plan() const { return plan; }
     int NounsMade() const { return iMade; }
     bool PutInMenu() const { return ckMenu->isChecked(); }
+
+    // Asked with the rows drawn before the lesson is made: GoOn makes it,
+    // Cancel keeps the dialog open, Correct closes it.
+    std::function<TFindingsAnswer(const std::vector<int>&)> CheckRows;
 
     void accept() override;
 

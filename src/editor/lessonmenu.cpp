@@ -18,6 +18,10 @@
 
 namespace {
 
+// Whose nouns the box before an action names.
+const QString sOfTheList = QStringLiteral("de la liste");
+const QString sOfTheLesson = QStringLiteral("de la leçon");
+
 QString Native(const QString& sPath) {
     return QDir::toNativeSeparators(sPath);
 }
@@ -82,6 +86,9 @@ void TfListes::mLessonNewClick(QObject* /*Sender*/) {
     else if (!sKind.isEmpty())
         initial.Source = TLessonSource::Kind;
     TfLesson dialog(doc, sPath, initial, this);
+    dialog.CheckRows = [this](const std::vector<int>& aRows) {
+        return AskAboutRows(doc, aRows, sOfTheLesson);
+    };
     if (dialog.exec() != QDialog::Accepted)
         return;
     const TLessonPlan& plan = dialog.Plan();
@@ -125,7 +132,15 @@ void TfListes::mLessonMenuClick(QObject* /*Sender*/) {
     std::string sList;
     QString sError;
     const QString sListPath = QDir(sFolder).filePath(QString::fromLatin1(sNounsFileName));
-    QString sTitle = ReadListFile(sListPath, sList, sError) ? LessonTitle(sList) : QString();
+    const bool bRead = ReadListFile(sListPath, sList, sError);
+    if (bRead) {
+        // The nouns that the entry will ask: the list of the folder.
+        TListDocument list;
+        list.Load(sList);
+        if (AskAboutRows(list, NounRows(list), sOfTheLesson, sListPath) != TFindingsAnswer::GoOn)
+            return;
+    }
+    QString sTitle = bRead ? LessonTitle(sList) : QString();
     bool bOk = false;
     sTitle =
         QInputDialog::getText(this, QStringLiteral("Mettre dans le menu"),
@@ -152,6 +167,8 @@ void TfListes::mLessonEntriesClick(QObject* /*Sender*/) {
 }
 
 void TfListes::mFilePrintClick(QObject* /*Sender*/) {
+    if (AskAboutRows(doc, NounRows(doc), sOfTheList) != TFindingsAnswer::GoOn)
+        return;
     QString sTitle;
     const auto pSheet = AskWorksheet(this, doc, QStringLiteral("Imprimer…"), sTitle);
     if (!pSheet)
@@ -171,6 +188,8 @@ void TfListes::mFilePrintClick(QObject* /*Sender*/) {
 }
 
 void TfListes::mFileExportPdfClick(QObject* /*Sender*/) {
+    if (AskAboutRows(doc, NounRows(doc), sOfTheList) != TFindingsAnswer::GoOn)
+        return;
     QString sTitle;
     const auto pSheet = AskWorksheet(this, doc, QStringLiteral("Exporter…"), sTitle);
     if (!pSheet)

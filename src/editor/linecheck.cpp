@@ -4,6 +4,8 @@
 #include "nounlist.h"
 #include "plural.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view sBom = "\xEF\xBB\xBF";
@@ -62,4 +64,19 @@ void TLineChecker::IndexNouns() {
             aFirstRows.emplace(noun.Singular, iRow);
     }
     iIndexedRevision = doc.Revision();
+}
+
+std::vector<TRowFindings> TLineChecker::RowsWithFindings(std::vector<int> aRows) {
+    std::sort(aRows.begin(), aRows.end());
+    aRows.erase(std::unique(aRows.begin(), aRows.end()), aRows.end());
+    std::vector<TRowFindings> aFound;
+    for (const int iRow : aRows) {
+        if (iRow < 0 || iRow >= doc.LineCount())
+            continue;
+        TLineFindings findings = Check(iRow);
+        if (findings.Problems.empty() && findings.Remarks.empty())
+            continue;
+        aFound.push_back({iRow, NounLineNoun(doc.Text(iRow)), std::move(findings)});
+    }
+    return aFound;
 }

@@ -16,6 +16,13 @@ struct TLineFindings {
     std::vector<TRemark> Remarks;
 };
 
+// The findings of one row of the list, for a box that names them.
+struct TRowFindings {
+    int Row = 0;
+    std::string Noun; // as the row shows it
+    TLineFindings Findings;
+};
+
 class TLineChecker {
 public:
     // pDictionary, when given, adds its remarks; it outlives the checker.
@@ -27,6 +34,10 @@ public:
     // dictionary's remarks come with bRemarks alone: a look-up costs as much
     // as all the other checks of a line together.
     TLineFindings Check(int iRow, bool bRemarks = true);
+
+    // The rows among aRows (in the list's order, each once) whose line has
+    // a problem or a remark of the dictionary, with their findings.
+    std::vector<TRowFindings> RowsWithFindings(std::vector<int> aRows);
 
 private:
     void IndexNouns();

@@ -1,11 +1,13 @@
 // The editor's main window: the table of the list, its filters and find
 // field, the menus, and the list itself with its undo stack. The handlers
 // are spread over filemenu.cpp (open, save, import), trylist.cpp ("Essayer
-// la liste"), editmenu.cpp (the edits and the find) and lessonmenu.cpp
-// (lessons, their menu entries, and the list on paper).
+// la liste"), editmenu.cpp (the edits and the find), lessonmenu.cpp
+// (lessons, their menu entries, and the list on paper) and listfindings.cpp
+// (the box that names the nouns with findings before any of these).
 #pragma once
 
 #include "dictionary.h"
+#include "findingsbox.h"
 #include "listdocument.h"
 #include "listfile.h"
 #include "listfilter.h"
@@ -76,6 +78,16 @@ public:
     // the teacher cancels or the save fails.
     bool MaybeSave();
 
+    // Before an action hands on the nouns at aRows of list (the open one, or
+    // a lesson's read from its folder): the box that names those with
+    // problems or remarks, when there are any. "Corriger" selects the first
+    // of them in the open list, which is that list opened first when it is
+    // another file, sListPath.
+    TFindingsAnswer AskAboutRows(const TListDocument& list, const std::vector<int>& aRows,
+                                 const QString& sWhose, const QString& sListPath = QString());
+    // The rows of list that hold a noun, with or without its code.
+    static std::vector<int> NounRows(const TListDocument& list);
+
     const QString& FilePath() const { return sPath; }
     TListDocument& Document() { return doc; }
     TListModel& Model() { return model; }
@@ -112,6 +124,9 @@ private:
     int CurrentRow() const;
     int InsertionRow() const; // below the current row, or at the end
     void SelectRows(int iFirst, int iCount);
+    // The row selected and the keyboard in the table, the filters cleared
+    // when they hide it.
+    void GoToRow(int iRow);
     bool FindFrom(int iViewRow, bool bWrap);
     void InsertText(const QString& sText, const QString& sAction);
     void ShowAllRows();

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 
 void TfListes::mFileTryClick(QObject* /*Sender*/) {
+    if (AskAboutRows(doc, NounRows(doc), QStringLiteral("de la liste")) != TFindingsAnswer::GoOn)
+        return;
     const QString sListName = QString::fromLatin1(sNounsFileName);
     if (sPath.isEmpty() || !stack.isClean()) {
         mFileSaveClick(this);

@@ -1,0 +1,82 @@
+#include "findingsbox.h"
+
+#include "counted.h"
+#include "french.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// The program's own words, with the spaces of French typography; a noun or
+// a finding quoted keeps its bytes.
+QString Typeset(const QString& s) {
+    return Text(FrenchSpaces(s.toStdString()));
+}
+
+// One row: "ligne 12 : " and its first finding, the noun named first when
+// the finding does not quote it ("ligne 3, « chat » : moins de 31 caractères").
+QString RowLine(const TRowFindings& row) {
+    const TLineFindings& findings = row.Findings;
+    const std::string& sFinding =
+        findings.Problems.empty() ? findings.Remarks.front().Text : findings.Problems.front();
+    QString sLine = QStringLiteral("ligne %1").arg(row.Row + 1);
+    if (sFinding.find(Quoted(row.Noun)) == std::string::npos)
+        sLine += QStringLiteral(", ") + Text(Quoted(row.Noun));
+    sLine += Typeset(QStringLiteral(" : "));
+    if (findings.Problems.empty())
+        sLine += Typeset(QStringLiteral("remarque : "));
+    return sLine + Text(sFinding);
+}
+
+} // namespace
+
+QString FindingsBoxText(const std::vector<TRowFindings>& aFound, const QString& sWhose) {
+    const int iRows = int(aFound.size());
+    const auto iProblems = std::count_if(aFound.begin(), aFound.end(), [](const TRowFindings& row) {
+        return !row.Findings.Problems.empty();
+    });
+    const QString sWhat = iProblems == iRows ? QStringLiteral("un problème")
+                          : iProblems == 0   ? QStringLiteral("une remarque du dictionnaire")
+                                             : QStringLiteral("un problème ou une remarque");
+    QStringList aLines;
+    aLines << Typeset(CountedText(iRows, QStringLiteral("nom %1 a").arg(sWhose),
+                                  QStringLiteral("noms %1 ont").arg(sWhose)) +
+                      u' ' + sWhat + QStringLiteral(" :"))
+           << QString();
+    for (int i = 0; i < std::min(iRows, iNamedRows); ++i)
+        aLines << RowLine(aFound[std::size_t(i)]);
+    if (iRows > iNamedRows)
+        aLines << QStringLiteral("… et ") + CountedText(iRows - iNamedRows, "autre.", "autres.");
+    aLines << QString()
+           << Typeset(QStringLiteral("« Corriger » sélectionne la ligne %1 ; « Continuer quand "
+                                     "même » garde ces noms tels qu'ils sont.")
+                          .arg(aFound.front().Row + 1));
+    return aLines.join(u'\n');
+}
+
+TFindingsAnswer AskAboutFindings(QWidget* pParent, const std::vector<TRowFindings>& aFound,
+                                 const QString& sWhose) {
+    if (aFound.empty())
+        return TFindingsAnswer::GoOn;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Listes Plurinoms"),
+                    FindingsBoxText(aFound, sWhose), QMessageBox::NoButton, pParent);
+    // Nouns are quoted: never markup.
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* pCorrect = box.addButton(QStringLiteral("Corriger"), QMessageBox::ActionRole);
+    QPushButton* pGoOn =
+        box.addButton(QStringLiteral("Continuer quand même"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(pCorrect);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == pCorrect)
+        return TFindingsAnswer::Correct;
+    return box.clickedButton() == pGoOn ? TFindingsAnswer::GoOn : TFindingsAnswer::Cancel;
+}

@@ -3,6 +3,7 @@
 // the find. Rows are the list's: the table may show only some of them.
 #include "listes.h"
 
+#include "confirmbox.h"
 #include "counted.h"
 #include "importtext.h"
 #include "listlines.h"
@@ -175,9 +176,17 @@ void TfListes::mEditMoveDownClick(QObject* /*Sender*/) {
 }
 
 void TfListes::mEditConfirmClick(QObject* /*Sender*/) {
-    const int iConfirmed = model.ConfirmSuggested(SelectedRows());
-    ShowStatus(iConfirmed == 0 ? QStringLiteral("Aucun code suggéré à confirmer dans la sélection.")
-                               : CountedText(iConfirmed, "code confirmé.", "codes confirmés."));
+    const std::vector<TSuggestedCode> aCodes = model.SuggestedCodes(SelectedRows());
+    if (aCodes.empty()) {
+        ShowStatus(QStringLiteral("Aucun code suggéré à confirmer dans la sélection."));
+        return;
+    }
+    const int iConfirmed = model.ConfirmSuggested(CodesToConfirm(this, aCodes));
+    QString sStatus = CountedText(iConfirmed, "code confirmé.", "codes confirmés.");
+    if (const int iLeft = int(aCodes.size()) - iConfirmed; iLeft > 0)
+        sStatus += u' ' + CountedText(iLeft, "code suggéré reste à confirmer.",
+                                      "codes suggérés restent à confirmer.");
+    ShowStatus(sStatus);
 }
 
 void TfListes::mEditLookalikesClick(QObject* /*Sender*/) {

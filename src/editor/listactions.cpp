@@ -1,10 +1,11 @@
 // The model's actions on whole lines, each one undo step: lines inserted,
-// removed and moved, suggested codes confirmed, look-alike characters
-// replaced all over the list.
+// removed and moved, suggested codes listed and confirmed, look-alike
+// characters replaced all over the list.
 #include "listmodel.h"
 
 #include "listcommands.h"
 #include "lookalike.h"
+#include "plural.h"
 #include "utf8.h"
 
 #include <algorithm>
@@ -74,16 +75,31 @@ bool TListModel::MoveLines(std::vector<int> aRows, int iBy) {
     return true;
 }
 
-int TListModel::ConfirmSuggested(const std::vector<int>& aRows) {
-    std::vector<TSetLinesCommand::TEdit> aEdits;
+std::vector<TSuggestedCode> TListModel::SuggestedCodes(const std::vector<int>& aRows) const {
+    std::vector<TSuggestedCode> aCodes;
     for (const int iRow : aRows) {
         if (iRow < 0 || iRow >= doc.LineCount() || doc.Kind(iRow) != TLineKind::Short)
             continue;
-        const std::string sNoun = NounLineNoun(doc.Text(iRow));
-        if (!NounFieldError(sNoun).empty())
+        TSuggestedCode code{iRow, NounLineNoun(doc.Text(iRow)), 0, QString(), std::string()};
+        if (!NounFieldError(code.Noun).empty())
             continue;
-        aEdits.push_back({iRow, FormatNounLine(sNoun, Suggestion(sNoun))});
+        code.Kind = Suggestion(code.Noun);
+        const TNoun noun{code.Noun, code.Kind};
+        std::string sPlural, sPlural2;
+        GetPlural(noun, sPlural, sPlural2);
+        code.Plurals = PluralsText(sPlural, sPlural2);
+        if (pDictionary)
+            code.Objection = DictionaryRemark(noun, *pDictionary).Text;
+        aCodes.push_back(std::move(code));
     }
+    return aCodes;
+}
+
+int TListModel::ConfirmSuggested(const std::vector<TSuggestedCode>& aCodes) {
+    std::vector<TSetLinesCommand::TEdit> aEdits;
+    for (const TSuggestedCode& code : aCodes)
+        if (code.Row >= 0 && code.Row < doc.LineCount() && doc.Kind(code.Row) == TLineKind::Short)
+            aEdits.push_back({code.Row, FormatNounLine(code.Noun, code.Kind)});
     const int iCount = int(aEdits.size());
     if (iCount > 0)
         stack.push(new TSetLinesCommand(doc, std::move(aEdits),

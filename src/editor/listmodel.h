@@ -17,6 +17,18 @@
 #include <string>
 #include <vector>
 
+// A code suggested for a noun without one, as its confirmation would write it.
+struct TSuggestedCode {
+    int Row = 0;
+    std::string Noun;
+    char Kind = 0;
+    QString Plurals; // as the Pluriel column shows them
+    // Why the suggestion is not to be confirmed unseen: the dictionary's
+    // remark on the plural it gives, which it does not know; empty when it
+    // does, or without a dictionary.
+    std::string Objection;
+};
+
 class TListModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -67,9 +79,10 @@ public:
     // Moves the rows one place up (iBy = -1) or down (1); false, with nothing
     // moved, when one of them is already at that end.
     bool MoveLines(std::vector<int> aRows, int iBy);
-    // Gives the nouns without a code among aRows their suggested code;
-    // returns how many.
-    int ConfirmSuggested(const std::vector<int>& aRows);
+    // The codes suggested for the nouns without one among aRows, in order.
+    std::vector<TSuggestedCode> SuggestedCodes(const std::vector<int>& aRows) const;
+    // Writes the codes aCodes into their lines, one undo step; returns how many.
+    int ConfirmSuggested(const std::vector<TSuggestedCode>& aCodes);
     // The look-alike characters in the nouns and codes, and their
     // replacement all at once (returns how many were replaced).
     int CountLookalikes() const;

@@ -254,7 +254,7 @@ void TestModel::confirmSuggested() {
     TTable table("bijou\nDupont\n" + Line("chat", '-') + "# c\ncheval\n");
     QCOMPARE(table.cell(0, TListModel::colCode, TListModel::SuggestedKindRole),
              QStringLiteral("L"));
-    QCOMPARE(table.model.ConfirmSuggested({0, 1, 2, 3}), 2);
+    QCOMPARE(table.model.ConfirmSuggested(table.model.SuggestedCodes({0, 1, 2, 3})), 2);
     QCOMPARE(table.stack.count(), 1);
     QCOMPARE(table.bytes(), QByteArray::fromStdString(Line("bijou", 'L') + Line("Dupont", 'N') +
                                                       Line("chat", '-') + "# c\ncheval\n"));
@@ -340,7 +340,7 @@ void TestModel::remarksApartFromProblems() {
     QVERIFY(table.model.HasProblem(3));
     // The noun without a code gets the code whose plural the dictionary knows.
     QCOMPARE(table.model.Info(4).Suggested, '-');
-    QCOMPARE(table.model.ConfirmSuggested({4}), 1);
+    QCOMPARE(table.model.ConfirmSuggested(table.model.SuggestedCodes({4})), 1);
     QVERIFY(table.bytes().endsWith(QByteArray::fromStdString(Line("narval", '-'))));
     // Without the dictionary, the code of the ending, and no remark.
     TTable plain(sList);

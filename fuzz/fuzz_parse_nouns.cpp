@@ -1,7 +1,10 @@
 // The noun-list parser on arbitrary bytes: it must never crash, the counts must
 // agree with the list, every noun must be a trimmed field of at most 30
 // characters, and GetPlural must keep its invariants on every noun it yields.
+// The plurals that "=" lines give are kept for those nouns alone, each one
+// well-formed, trimmed and within its length.
 #include "fuzz_check.h"
+#include "givenplurals.h"
 #include "nouns.h"
 #include "plural_invariants.h"
 
@@ -47,5 +50,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t iSi
         CheckPluralInvariants(noun);
     }
     FUZZ_CHECK(iNonRegular == iCounted);
+
+    TNouns aWithGiven;
+    TGivenPlurals aGiven;
+    aGiven.Add(0, TGivenPlural{"left over", "left over", TGivenRefusal::None});
+    try {
+        ParseNouns(sData, "plurinoms.txt", aWithGiven, iNouns, iNonRegular, nullptr, &aGiven);
+    } catch (const ENounsError&) {
+    }
+    FUZZ_CHECK(aWithGiven.size() == aNouns.size());
+    std::size_t iGiven = 0;
+    for (std::size_t i = 0; i < aWithGiven.size(); ++i) {
+        const TNoun& noun = aWithGiven[i];
+        FUZZ_CHECK(noun.Singular == aNouns[i].Singular && noun.Kind == aNouns[i].Kind);
+        const TGivenPlural* pGiven = aGiven.Find(std::int32_t(i));
+        FUZZ_CHECK((pGiven != nullptr) == (noun.Kind == cGivenKind));
+        std::string sPlural, sPlural2;
+        NounPlurals(aWithGiven, aGiven, i, sPlural, sPlural2);
+        FUZZ_CHECK(NounHasPlural(noun, pGiven) == !sPlural.empty());
+        FUZZ_CHECK(sPlural.empty() == sPlural2.empty());
+        if (!pGiven)
+            continue;
+        ++iGiven;
+        FUZZ_CHECK(pGiven->Taken() == !pGiven->Plural.empty());
+        for (const std::string& s : {pGiven->Plural, pGiven->Plural2}) {
+            FUZZ_CHECK(pGiven->Taken() ? UTF8Valid(s) : s.empty());
+            FUZZ_CHECK(UTF8Length(s) <= iMostGivenChars);
+            FUZZ_CHECK(UTF8Trim(s) == s);
+            FUZZ_CHECK(s.find_first_of("/#") == std::string::npos);
+        }
+    }
+    FUZZ_CHECK(iGiven == aGiven.Size());
     return 0;
 }

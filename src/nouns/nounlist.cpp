@@ -2,6 +2,8 @@
 // (nounlistfields.h), the nouns kept, the lines without a kind code reported.
 #include "nounlist.h"
 
+#include "givenplurals.h"
+#include "listlines.h"
 #include "memorypages.h"
 #include "nounlistfields.h"
 #include "nounlistlines.h"
@@ -46,9 +48,12 @@ bool ParseNounLine(std::string_view sLine, TNoun& noun) {
 
 TNounListParser::TNounListParser(TNouns& aNounsOut, std::int32_t& iNounsOut,
                                  std::int32_t& iNonRegularOut, std::size_t iExpectedBytes,
-                                 TNounLines* pLinesOut)
-    : aNouns(aNounsOut), iNouns(iNounsOut), iNonRegular(iNonRegularOut), pLines(pLinesOut) {
+                                 TNounLines* pLinesOut, TGivenPlurals* pGivenOut)
+    : aNouns(aNounsOut), iNouns(iNounsOut), iNonRegular(iNonRegularOut), pLines(pLinesOut),
+      pGiven(pGivenOut) {
     aNouns.clear();
+    if (pGiven)
+        pGiven->Clear();
     iNouns = 0;
     iNonRegular = 0;
     // A noun line takes at least 31 bytes and a line end (but the last), so
@@ -82,6 +87,10 @@ std::size_t TNounListParser::Feed(std::string_view sData, bool bLast) {
             }
             if (aNouns.size() == iPrefaultedNouns)
                 PrefaultAhead();
+            // Rare, and read off the line once its code is known.
+            if (cut.cKind == cGivenKind && pGiven)
+                pGiven->Add(std::int32_t(aNouns.size()),
+                            ReadGivenPlural(NounLineFree(sData.substr(iStart, iEnd - iStart))));
             aNouns.emplace_back(
                 TFoundNoun{sData.data() + iStart + cut.iFirst, cut.iSize, cut.cKind});
             if (pLines)
@@ -117,8 +126,9 @@ void TNounListParser::Finish(const std::string& sFileName) const {
 }
 
 void ParseNouns(std::string_view sData, const std::string& sFileName, TNouns& aNouns,
-                std::int32_t& iNouns, std::int32_t& iNonRegular, TNounLines* pLines) {
-    TNounListParser parser(aNouns, iNouns, iNonRegular, sData.size(), pLines);
+                std::int32_t& iNouns, std::int32_t& iNonRegular, TNounLines* pLines,
+                TGivenPlurals* pGiven) {
+    TNounListParser parser(aNouns, iNouns, iNonRegular, sData.size(), pLines, pGiven);
     parser.Feed(sData, true);
     parser.Finish(sFileName);
 }

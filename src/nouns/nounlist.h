@@ -20,6 +20,8 @@ using TNouns = std::vector<TNoun>;
 using TNounsDone = std::vector<bool>;         // one asked-flag per noun of a TNouns
 using TNounLines = std::vector<std::int32_t>; // the file's line number of each noun of a TNouns
 
+class TGivenPlurals; // givenplurals.h: the plurals that "=" lines give
+
 // Raised when the noun list cannot be opened, read or fully loaded.
 class ENounsError : public std::runtime_error {
 public:
@@ -55,9 +57,11 @@ bool ParseNounLine(std::string_view sLine, TNoun& noun);
 // first. Lines without a kind code are left out; once the whole data has been
 // read, an ENounsError names them (sFileName and their line numbers), and the
 // outputs keep every well-formed noun. pLines, when given, receives the line
-// number of each noun kept.
+// number of each noun kept, and pGiven the plurals that its "=" lines give
+// (without it, an "=" noun is loaded with no plural).
 void ParseNouns(std::string_view sData, const std::string& sFileName, TNouns& aNouns,
-                std::int32_t& iNouns, std::int32_t& iNonRegular, TNounLines* pLines = nullptr);
+                std::int32_t& iNouns, std::int32_t& iNonRegular, TNounLines* pLines = nullptr,
+                TGivenPlurals* pGiven = nullptr);
 
 // Parses a noun list that comes in pieces, as a file is read: the same nouns,
 // counts and error as ParseNouns on the whole.
@@ -65,9 +69,11 @@ class TNounListParser {
 public:
     // Sets the outputs empty and zero; they fill as the lines come.
     // iExpectedBytes, the size of the whole where it is known, lets the list be
-    // reserved once. pLines, when given, receives the line number of each noun.
+    // reserved once. pLines, when given, receives the line number of each
+    // noun, and pGiven (emptied first) the plurals of the "=" lines.
     TNounListParser(TNouns& aNouns, std::int32_t& iNouns, std::int32_t& iNonRegular,
-                    std::size_t iExpectedBytes = 0, TNounLines* pLines = nullptr);
+                    std::size_t iExpectedBytes = 0, TNounLines* pLines = nullptr,
+                    TGivenPlurals* pGiven = nullptr);
 
     // Parses the lines at the start of sData whose end is known and returns the
     // number of bytes taken; the rest, an unfinished line, is to come again at
@@ -86,6 +92,7 @@ private:
     std::int32_t& iNouns;
     std::int32_t& iNonRegular;
     TNounLines* pLines;
+    TGivenPlurals* pGiven;
     std::int32_t iLine = 0;
     bool bEnded = false;
     TNounLines aShortLines; // the first iShownLines, named in the error
@@ -96,9 +103,10 @@ private:
 // Loads plurinoms.txt from the current directory. The outputs are set empty and
 // zero first; on an ENounsError they hold the nouns read before the failure,
 // with counts that agree. A missing file gives "File not found". pLines, when
-// given, receives the line number of each noun kept.
+// given, receives the line number of each noun kept, and pGiven the plurals
+// that its "=" lines give.
 void ReadNouns(TNouns& aNouns, std::int32_t& iNouns, std::int32_t& iNonRegular,
-               TNounLines* pLines = nullptr);
+               TNounLines* pLines = nullptr, TGivenPlurals* pGiven = nullptr);
 
 // The French report of lines of sFileName that share a problem, as the loader
 // gives it for lines without a kind code: "FILE : ligne 4 : REASON", or
@@ -119,4 +127,4 @@ void ReadFileBytes(const std::string& sFileName, std::string& sData,
 // ReadNouns on any file: sFileName is opened as given and named in the messages.
 void ReadNounsFile(const std::string& sFileName, TNouns& aNouns, std::int32_t& iNouns,
                    std::int32_t& iNonRegular, std::size_t iMaxBytes = iMaxFileBytes,
-                   TNounLines* pLines = nullptr);
+                   TNounLines* pLines = nullptr, TGivenPlurals* pGiven = nullptr);

@@ -2,6 +2,8 @@
 // whole. Both readers go through one opened file that keeps the limit.
 #include "nounlist.h"
 
+#include "givenplurals.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -134,18 +136,21 @@ void ReadFileBytes(const std::string& sFileName, std::string& sData, std::size_t
     sData.resize(iLength);
 }
 
-void ReadNouns(TNouns& aNouns, std::int32_t& iNouns, std::int32_t& iNonRegular,
-               TNounLines* pLines) {
-    ReadNounsFile(sNounsFileName, aNouns, iNouns, iNonRegular, iMaxFileBytes, pLines);
+void ReadNouns(TNouns& aNouns, std::int32_t& iNouns, std::int32_t& iNonRegular, TNounLines* pLines,
+               TGivenPlurals* pGiven) {
+    ReadNounsFile(sNounsFileName, aNouns, iNouns, iNonRegular, iMaxFileBytes, pLines, pGiven);
 }
 
 void ReadNounsFile(const std::string& sFileName, TNouns& aNouns, std::int32_t& iNouns,
-                   std::int32_t& iNonRegular, std::size_t iMaxBytes, TNounLines* pLines) {
+                   std::int32_t& iNonRegular, std::size_t iMaxBytes, TNounLines* pLines,
+                   TGivenPlurals* pGiven) {
     aNouns.clear();
     iNouns = 0;
     iNonRegular = 0;
+    if (pGiven)
+        pGiven->Clear();
     TLimitedFile file(sFileName, iMaxBytes);
-    TNounListParser parser(aNouns, iNouns, iNonRegular, file.ExpectedBytes(), pLines);
+    TNounListParser parser(aNouns, iNouns, iNonRegular, file.ExpectedBytes(), pLines, pGiven);
     // The file goes through one buffer of 256 KiB, parsed as it comes: its
     // bytes are never held whole, and the buffer stays in the cache. Only a
     // line longer than the buffer makes it grow.

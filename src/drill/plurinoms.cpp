@@ -122,13 +122,15 @@ void TfPlurinoms::ConnectHandlers() {
 void TfPlurinoms::FormCreate(QObject* /*Sender*/) {
     SeedQuestionDraw(TickCount());
     aNouns.clear();
+    aGiven.Clear();
     // A noun that no answer can match (no plural, not UTF-8) is left out now,
     // and reported once, with the lines that hold no noun, in one information
     // box. A list that cannot be opened or read goes to the error dialog;
     // after OK the start-up goes on with the nouns read, so no asked-flag is
     // ever missing.
     std::string sReport;
-    RunGuarded([this, &sReport] { ReadAnswerableNouns(aNouns, iNouns, iNonRegular, sReport); });
+    RunGuarded(
+        [this, &sReport] { ReadAnswerableNouns(aNouns, aGiven, iNouns, iNonRegular, sReport); });
     if (!sReport.empty())
         ShowStartReport(QString::fromStdString(sReport));
     ResetExerciseSettings();

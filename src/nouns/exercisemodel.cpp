@@ -1,6 +1,5 @@
 #include "exercisemodel.h"
 
-#include "plural.h"
 #include "score.h"
 
 #include <stdexcept>
@@ -46,7 +45,7 @@ const TNoun& TExerciseModel::DrawQuestion() {
     ++iQuestion;
     aNounsDone[std::size_t(i)] = true;
     const TNoun& noun = aNouns[std::size_t(i)];
-    GetPlural(noun, sPlural, sPlural2);
+    NounPlurals(aNouns, aGiven, std::size_t(i), sPlural, sPlural2);
     bAnswerPending = true;
     return noun;
 }

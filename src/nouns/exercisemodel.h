@@ -7,6 +7,7 @@
 
 #include "colors.h"
 #include "draw.h"
+#include "givenplurals.h"
 #include "nounlist.h"
 
 #include <cstdint>
@@ -40,6 +41,7 @@ public:
     bool bExcludeReg = false;
     bool bExcludeRegSet = false;
     TNouns aNouns;
+    TGivenPlurals aGiven; // the plurals that the "=" lines of the list give
     TNounsDone aNounsDone;
 
     // Seeds the question draw; the same seed gives the same questions.
@@ -62,8 +64,9 @@ public:
     bool CanPutQuestion() const { return iQuestion < iQuestions && !bAnswerPending; }
 
     // Puts the next question: draws a noun not asked yet, marks it as asked,
-    // raises iQuestion and sets sPlural and sPlural2 from the noun (sPlural
-    // stays empty when no rule gives it a plural). Needs CanPutQuestion().
+    // raises iQuestion and sets sPlural and sPlural2 from the noun, or from
+    // its line for "=" (sPlural stays empty when it has none). Needs
+    // CanPutQuestion().
     const TNoun& DrawQuestion();
 
     // Judges the answer to the question put last, exactly as typed, and

@@ -11,10 +11,22 @@
 
 namespace {
 
-// Why a noun is left out, in the order in which the report names them.
-enum class TLeftOut { NotUtf8, NoCode, UnknownCode, RuleGivesNone };
+// Why a noun is left out, in the order in which the report names them: the
+// "=" lines last, one reason for each way their plurals are refused.
+enum class TLeftOut {
+    NotUtf8,
+    NoCode,
+    UnknownCode,
+    RuleGivesNone,
+    GivenNothing,
+    GivenEmptySide,
+    GivenTwoSlashes,
+    GivenNotUtf8,
+    GivenTooLong,
+    Count
+};
 
-constexpr std::array<std::string_view, 4> aReasons = {
+constexpr std::array<std::string_view, 4> aRuleReasons = {
     "nom qui n'est pas en UTF-8 (le fichier est enregistré dans un autre codage"
     " : enregistrez-le en UTF-8)",
     // The code slipped to character 32, after a blank too many in the noun field.
@@ -22,6 +34,22 @@ constexpr std::array<std::string_view, 4> aReasons = {
     "code de règle inconnu",
     "aucun pluriel avec ce code de règle",
 };
+
+// The refusals of an "=" line follow each other in both enums.
+static_assert(int(TLeftOut::Count) - int(TLeftOut::GivenNothing) ==
+              int(TGivenRefusal::TooLong) - int(TGivenRefusal::Nothing) + 1);
+
+TLeftOut LeftOutFor(TGivenRefusal refusal) {
+    return TLeftOut(int(TLeftOut::GivenNothing) + int(refusal) - int(TGivenRefusal::Nothing));
+}
+
+std::string Reason(TLeftOut why) {
+    if (why < TLeftOut::GivenNothing)
+        return std::string(aRuleReasons[std::size_t(why)]);
+    const auto refusal =
+        TGivenRefusal(int(TGivenRefusal::Nothing) + int(why) - int(TLeftOut::GivenNothing));
+    return "aucun pluriel donné : " + std::string(GivenRefusalText(refusal));
+}
 
 // Whether s is UTF-8, with ASCII and the two-byte characters of French
 // accents decided in line: every noun of a long list is looked at, which
@@ -42,13 +70,16 @@ bool IsUtf8(std::string_view s) {
     return true;
 }
 
-// Why noun is left out; false when it can be asked.
-bool WhyLeftOut(const TNoun& noun, TLeftOut& why) {
+// Why noun, with the plurals its line gives, is left out; false when it can
+// be asked.
+bool WhyLeftOut(const TNoun& noun, const TGivenPlural* pGiven, TLeftOut& why) {
     // The encoding first: it is the cause of whatever else looks wrong.
     if (!IsUtf8(noun.Singular))
         why = TLeftOut::NotUtf8;
-    else if (HasPlural(noun))
+    else if (NounHasPlural(noun, pGiven))
         return false;
+    else if (noun.Kind == cGivenKind && pGiven)
+        why = LeftOutFor(pGiven->Refusal);
     else if (noun.Kind == ' ' || noun.Kind == '\t')
         why = TLeftOut::NoCode;
     else if (!KindHasRule(noun.Kind))
@@ -67,24 +98,29 @@ std::string JoinedLines(const std::string& sFirst, const std::string& sSecond) {
 } // namespace
 
 std::string LeaveOutUnanswerableNouns(const std::string& sFileName, TNouns& aNouns,
-                                      TNounLines& aLines, std::int32_t& iNouns,
-                                      std::int32_t& iNonRegular) {
+                                      TGivenPlurals& aGiven, TNounLines& aLines,
+                                      std::int32_t& iNouns, std::int32_t& iNonRegular) {
     // A list without its line numbers still gets filtered; its lines show as 0.
     aLines.resize(aNouns.size(), 0);
     // In place, keeping the order: a long list is neither copied nor grown.
-    std::array<TNounLines, aReasons.size()> aLeftOut;
+    std::array<TNounLines, std::size_t(TLeftOut::Count)> aLeftOut;
+    TGivenPlurals aKeptGiven; // renumbered as their nouns are
     std::size_t iKept = 0;
     for (std::size_t i = 0; i < aNouns.size(); ++i) {
-        if (TLeftOut why; WhyLeftOut(aNouns[i], why)) {
+        const TGivenPlural* pGiven = aGiven.Find(std::int32_t(i));
+        if (TLeftOut why; WhyLeftOut(aNouns[i], pGiven, why)) {
             aLeftOut[std::size_t(why)].push_back(aLines[i]);
             continue;
         }
+        if (pGiven)
+            aKeptGiven.Add(std::int32_t(iKept), *pGiven);
         if (iKept != i) {
             aNouns[iKept] = std::move(aNouns[i]);
             aLines[iKept] = aLines[i];
         }
         ++iKept;
     }
+    aGiven = std::move(aKeptGiven);
     if (iKept == aNouns.size())
         return {};
     aNouns.erase(aNouns.begin() + std::ptrdiff_t(iKept), aNouns.end());
@@ -95,15 +131,17 @@ std::string LeaveOutUnanswerableNouns(const std::string& sFileName, TNouns& aNou
         iNonRegular += noun.Kind != '-';
 
     std::string sReport;
-    for (std::size_t i = 0; i < aReasons.size(); ++i)
+    for (std::size_t i = 0; i < aLeftOut.size(); ++i)
         if (!aLeftOut[i].empty())
-            sReport = JoinedLines(sReport, NounLinesMessage(sFileName, aLeftOut[i], aReasons[i]));
+            sReport =
+                JoinedLines(sReport, NounLinesMessage(sFileName, aLeftOut[i], Reason(TLeftOut(i))));
     return sReport;
 }
 
-void ReadAnswerableNouns(TNouns& aNouns, std::int32_t& iNouns, std::int32_t& iNonRegular,
-                         std::string& sReport) {
+void ReadAnswerableNouns(TNouns& aNouns, TGivenPlurals& aGiven, std::int32_t& iNouns,
+                         std::int32_t& iNonRegular, std::string& sReport) {
     aNouns.clear();
+    aGiven.Clear();
     iNouns = 0;
     iNonRegular = 0;
     sReport.clear();
@@ -119,7 +157,7 @@ void ReadAnswerableNouns(TNouns& aNouns, std::int32_t& iNouns, std::int32_t& iNo
     TNounLines aLines;
     const auto report = [&] {
         const std::string sLeftOut =
-            LeaveOutUnanswerableNouns(sFileName, aNouns, aLines, iNouns, iNonRegular);
+            LeaveOutUnanswerableNouns(sFileName, aNouns, aGiven, aLines, iNouns, iNonRegular);
         const std::string sLines = JoinedLines(sShortLines, sLeftOut);
         if (!sLines.empty())
             sReport = FrenchSpaces("Ces lignes de la liste des noms sont laissées de côté ;"
@@ -129,7 +167,7 @@ void ReadAnswerableNouns(TNouns& aNouns, std::int32_t& iNouns, std::int32_t& iNo
                                    " corriger.");
     };
     try {
-        ReadNouns(aNouns, iNouns, iNonRegular, &aLines);
+        ReadNouns(aNouns, iNouns, iNonRegular, &aLines, &aGiven);
     } catch (const ENounsShortLines& e) {
         // Raised once every noun is read: the lines join the report.
         sShortLines = e.what();

@@ -2,6 +2,7 @@
 // exercise, regular nouns left out, and the special-character buttons.
 #include "fixtures.h"
 
+#include <map>
 #include <set>
 
 namespace {
@@ -180,6 +181,44 @@ private slots:
         QCOMPARE(w()->edFalse->text(), bRight ? QString("0") : QString("1"));
         QCOMPARE(w()->edSuccess->text(), bRight ? QString("100%") : QString("0%"));
         QVERIFY(!w()->btQuestion->isEnabled());
+    }
+
+    // A list whose lines give the plurals loads, asks each noun, and accepts
+    // exactly the plurals given: the first or the second, never the
+    // singular.
+    void givenPlurals() {
+        start(NounFileLine("vœu", '=', " vœux\n") +
+              NounFileLine("aïeul", '=', " aïeux / aïeuls  # deux pluriels\n") +
+              NounFileLine("pomme de terre", '=', " pommes de terre\n"));
+        QCOMPARE(w()->iQuestions, 3);
+        QCOMPARE(w()->iNonRegular, 3);
+        const std::map<QString, QString> aAnswers = {
+            {"vœu", "vœux"}, {"aïeul", "aïeuls"}, {"pomme de terre", "pommes de terre"}};
+        std::set<QString> aAsked;
+        const auto pEnd = expectEndBox();
+        for (int i = 0; i < 3; ++i) {
+            click();
+            const QString sNoun = w()->edSg->text();
+            QVERIFY2(aAnswers.count(sNoun) == 1, qPrintable(sNoun));
+            aAsked.insert(sNoun);
+            answer(aAnswers.at(sNoun));
+            QCOMPARE(w()->edEval->text(), QString("Réponse correcte"));
+        }
+        QVERIFY(pEnd->bSeen);
+        QCOMPARE(aAsked.size(), std::size_t(3));
+        QCOMPARE(w()->edSuccess->text(), QString("100%"));
+
+        w()->mExerciseNew->trigger();
+        pAnswerer->expectBox(QMessageBox::Ok);
+        for (int i = 0; i < 3; ++i) {
+            click();
+            const QString sNoun = w()->edSg->text();
+            answer(sNoun);
+            QCOMPARE(w()->edEval->text(),
+                     "Faux! Réponse correcte: " +
+                         (sNoun == "aïeul" ? QString("aïeux / aïeuls") : aAnswers.at(sNoun)));
+        }
+        QCOMPARE(w()->edSuccess->text(), QString("0%"));
     }
 
     // An answer built with the accent button is the same as one typed.

@@ -86,6 +86,8 @@ private slots:
     void noDrawableNoun();
     void verdict_data();
     void verdict();
+    void givenVerdict_data();
+    void givenVerdict();
     void score_data();
     void score();
     void newExerciseResets();
@@ -237,6 +239,79 @@ void tst_exercisemodel::verdict() {
              bRight ? QString("Réponse correcte") : evaluation);
     QCOMPARE(uint(verdict.EvaluationBackground), uint(bRight ? clLime : clRed));
     QCOMPARE(model.iCorrect, bRight ? 1 : 0);
+}
+
+void tst_exercisemodel::givenVerdict_data() {
+    QTest::addColumn<QString>("singular");
+    QTest::addColumn<QString>("free"); // what follows the code "="
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("evaluation"); // empty: correct
+    QTest::newRow("given") << "vœu"
+                           << " vœux"
+                           << "vœux" << QString();
+    QTest::newRow("given, wrong") << "vœu"
+                                  << " vœux"
+                                  << "vœus"
+                                  << "Faux! Réponse correcte: vœux";
+    QTest::newRow("first of two") << "aïeul"
+                                  << " aïeux / aïeuls"
+                                  << "aïeux" << QString();
+    QTest::newRow("second of two") << "aïeul"
+                                   << " aïeux / aïeuls"
+                                   << "aïeuls" << QString();
+    QTest::newRow("two, wrong") << "aïeul"
+                                << " aïeux / aïeuls"
+                                << "aïeul"
+                                << "Faux! Réponse correcte: aïeux / aïeuls";
+    // The teacher's plural, not the one a table would give.
+    QTest::newRow("over a table") << "chenal"
+                                  << " chenaux"
+                                  << "chenals"
+                                  << "Faux! Réponse correcte: chenaux";
+    QTest::newRow("compound") << "pomme de terre"
+                              << " pommes de terre"
+                              << "pommes de terre" << QString();
+    QTest::newRow("compound, last word only") << "pomme de terre"
+                                              << " pommes de terre"
+                                              << "pomme de terres"
+                                              << "Faux! Réponse correcte: pommes de terre";
+    QTest::newRow("comment is no plural") << "vœu"
+                                          << " vœux  # vu en 5e"
+                                          << "vœux  # vu en 5e"
+                                          << "Faux! Réponse correcte: vœux";
+    QTest::newRow("equal plurals are one") << "vœu"
+                                           << " vœux / vœux"
+                                           << "vœu"
+                                           << "Faux! Réponse correcte: vœux";
+    QTest::newRow("exactly, blanks count") << "vœu"
+                                           << " vœux "
+                                           << "vœux "
+                                           << "Faux! Réponse correcte: vœux";
+}
+
+// A noun whose plural its line gives is asked like any other and judged
+// exactly against the given plurals.
+void tst_exercisemodel::givenVerdict() {
+    QFETCH(QString, singular);
+    QFETCH(QString, free);
+    QFETCH(QString, answer);
+    QFETCH(QString, evaluation);
+    TExerciseModel model;
+    ParseNouns(
+        NounLine("chat", '-', "\n") + NounLine(singular.toStdString(), '=', free.toStdString()),
+        "plurinoms.txt", model.aNouns, model.iNouns, model.iNonRegular, nullptr, &model.aGiven);
+    QCOMPARE(model.iNonRegular, 1);
+    model.SeedQuestionDraw(1);
+    model.ResetExerciseSettings();
+    model.bExcludeRegSet = true; // the "=" noun alone
+    model.StartExercise();
+    QCOMPARE(model.iQuestions, 1);
+    QCOMPARE(QString::fromStdString(model.DrawQuestion().Singular), singular);
+    const TVerdict verdict = model.Judge(answer.toStdString());
+    const bool bRight = evaluation.isEmpty();
+    QCOMPARE(verdict.bCorrect, bRight);
+    QCOMPARE(QString::fromStdString(verdict.sEvaluation),
+             bRight ? QString("Réponse correcte") : evaluation);
 }
 
 void tst_exercisemodel::score_data() {

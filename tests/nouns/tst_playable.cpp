@@ -11,6 +11,7 @@ namespace {
 const std::string sCause1 = " : caractère 31 blanc, pas de code de règle";
 const std::string sCause2 = " : code de règle inconnu";
 const std::string sCause3 = " : aucun pluriel avec ce code de règle";
+const std::string sGivenNothing = " : aucun pluriel donné : rien après le code =";
 const std::string sNotUtf8 = " : nom qui n'est pas en UTF-8 (le fichier est enregistré dans un"
                              " autre codage : enregistrez-le en UTF-8)";
 
@@ -98,6 +99,23 @@ private slots:
         QTest::newRow("none left")
             << B(NounLine("truc", 'X') + "\n") << QStringList() << QList<int>() << 0
             << QString::fromStdString("plurinoms.txt : ligne 1" + sCause2);
+        // An "=" line plays when its plurals are taken, and is left out for
+        // the reason of its refusal, one reason each.
+        QTest::newRow("given plurals")
+            << B(NounLine("vœu", '=', " vœux\n") + NounLine("truc", '=', " a / b / c\n") + sGood +
+                 NounLine("aïeul", '=', " aïeux / aïeuls  # deux\n") +
+                 NounLine("chenal", '=', "\n") + NounLine("bidule", '=', " / b\n") +
+                 NounLine("machin", '=', " m\xE2\x63hins\n") +
+                 NounLine("long", '=', " " + std::string(61, 'x') + "\n") +
+                 NounLine("chose", '=', "  # rien\n"))
+            << QStringList{"vœu", "cheval", "chat", "aïeul"} << QList<int>{1, 3, 4, 5} << 3
+            << QString::fromStdString(
+                   "plurinoms.txt : lignes 6, 10" + sGivenNothing +
+                   "\r\nplurinoms.txt : ligne 7 : aucun pluriel donné : un côté du « / » est"
+                   " vide\r\nplurinoms.txt : ligne 2 : aucun pluriel donné : plus d'un « / » :"
+                   " deux pluriels au plus\r\nplurinoms.txt : ligne 8 : aucun pluriel donné :"
+                   " pluriel donné qui n'est pas en UTF-8\r\nplurinoms.txt : ligne 9 : aucun"
+                   " pluriel donné : pluriel donné de plus de 60 caractères");
     }
     void leaveOut() {
         QFETCH(QByteArray, data);
@@ -108,21 +126,33 @@ private slots:
         TNouns aNouns;
         std::int32_t iNouns = 0, iNonRegular = 0;
         TNounLines aLines;
-        ParseNouns(data.toStdString(), "plurinoms.txt", aNouns, iNouns, iNonRegular, &aLines);
+        TGivenPlurals aGiven;
+        ParseNouns(data.toStdString(), "plurinoms.txt", aNouns, iNouns, iNonRegular, &aLines,
+                   &aGiven);
         const std::int32_t iLoaded = iNouns;
         const std::string sReport =
-            LeaveOutUnanswerableNouns("plurinoms.txt", aNouns, aLines, iNouns, iNonRegular);
-        QCOMPARE(QString::fromStdString(sReport), report);
+            LeaveOutUnanswerableNouns("plurinoms.txt", aNouns, aGiven, aLines, iNouns, iNonRegular);
+        QCOMPARE(QString::fromStdString(FrenchSpaces(sReport)),
+                 QString::fromStdString(FrenchSpaces(report.toStdString())));
         QCOMPARE(Singulars(aNouns), kept);
         QCOMPARE(QList<int>(aLines.begin(), aLines.end()), lines);
         QCOMPARE(iNouns, std::int32_t(kept.size()));
         QCOMPARE(iNonRegular, nonRegular);
         QVERIFY(iLoaded >= iNouns);
-        // Whatever is kept has a plural.
-        for (const TNoun& noun : aNouns) {
+        // Whatever is kept has a plural, and its given ones follow it.
+        for (std::size_t i = 0; i < aNouns.size(); ++i) {
             std::string sPlural, sPlural2;
-            GetPlural(noun, sPlural, sPlural2);
+            NounPlurals(aNouns, aGiven, i, sPlural, sPlural2);
             QVERIFY(!sPlural.empty());
+            QCOMPARE(aGiven.Find(std::int32_t(i)) != nullptr, aNouns[i].Kind == cGivenKind);
+        }
+        std::string sPlural, sPlural2;
+        if (const auto it =
+                std::find_if(aNouns.begin(), aNouns.end(),
+                             [](const TNoun& noun) { return noun.Singular == "aïeul"; });
+            it != aNouns.end()) {
+            NounPlurals(*it, aGiven.Find(std::int32_t(it - aNouns.begin())), sPlural, sPlural2);
+            QCOMPARE(QString::fromStdString(sPlural + "|" + sPlural2), QString("aïeux|aïeuls"));
         }
     }
 
@@ -150,8 +180,9 @@ private slots:
         TNouns aNouns = {{"truc", 'X'}, {"cheval", 'L'}, {"chat", '-'}, {"v\xC5\x93u", 'L'}};
         TNounLines aLines(lines.begin(), lines.end());
         std::int32_t iNouns = 4, iNonRegular = 3;
+        TGivenPlurals aGiven;
         const std::string sReport =
-            LeaveOutUnanswerableNouns("plurinoms.txt", aNouns, aLines, iNouns, iNonRegular);
+            LeaveOutUnanswerableNouns("plurinoms.txt", aNouns, aGiven, aLines, iNouns, iNonRegular);
         QCOMPARE(QString::fromStdString(sReport), report);
         QCOMPARE(Singulars(aNouns), (QStringList{"cheval", "chat"}));
         QCOMPARE(QList<int>(aLines.begin(), aLines.end()), keptLines);
@@ -164,8 +195,10 @@ private slots:
         TNouns aNouns = {{"cheval", 'L'}, {"chat", '-'}};
         TNounLines aLines{3};
         std::int32_t iNouns = 2, iNonRegular = 1;
-        QCOMPARE(LeaveOutUnanswerableNouns("plurinoms.txt", aNouns, aLines, iNouns, iNonRegular),
-                 std::string());
+        TGivenPlurals aGiven;
+        QCOMPARE(
+            LeaveOutUnanswerableNouns("plurinoms.txt", aNouns, aGiven, aLines, iNouns, iNonRegular),
+            std::string());
         QCOMPARE(aLines, (TNounLines{3, 0}));
         QCOMPARE(iNouns, 2);
     }
@@ -175,6 +208,7 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("kept");
         QTest::addColumn<QString>("report");
+        QTest::addColumn<int>("given"); // the plurals kept for the "=" nouns
         const auto B = Bytes;
         const std::string sGood = NounLine("cheval", 'L') + "\n" + NounLine("chat", '-') + "\n";
         const std::string sHead = "Ces lignes de la liste des noms sont laissées de côté ;"
@@ -184,33 +218,53 @@ private slots:
                                    "plurinoms.txt : le fichier est enregistré en UTF-16 (ce que"
                                    " certains éditeurs appellent « Unicode »), que le programme"
                                    " ne lit pas : enregistrez-le en UTF-8.";
-        QTest::newRow("all answerable") << B(sGood) << QStringList{"cheval", "chat"} << QString();
+        QTest::newRow("all answerable")
+            << B(sGood) << QStringList{"cheval", "chat"} << QString() << 0;
         QTest::newRow("short lines, then the others")
             << B(sGood + "court\n" + NounLine("truc", 'X') + "\n" + NounLine("g\xE2teau", 'R'))
             << QStringList{"cheval", "chat"}
             << French(sHead +
                       "plurinoms.txt : ligne 3 : moins de 31 caractères, pas de code de"
                       " règle\r\nplurinoms.txt : ligne 5" +
-                      sNotUtf8 + "\r\nplurinoms.txt : ligne 4" + sCause2 + sTail);
+                      sNotUtf8 + "\r\nplurinoms.txt : ligne 4" + sCause2 + sTail)
+            << 0;
+        QTest::newRow("given plurals")
+            << B("court\n" + NounLine("chenal", '=', "\n") + NounLine("vœu", '=', " vœux\n") +
+                 sGood + NounLine("aïeul", '=', " aïeux / aïeuls"))
+            << QStringList{"vœu", "cheval", "chat", "aïeul"}
+            << French(sHead +
+                      "plurinoms.txt : ligne 1 : moins de 31 caractères, pas de code de"
+                      " règle\r\nplurinoms.txt : ligne 2" +
+                      sGivenNothing + sTail)
+            << 2;
         QTest::newRow("UTF-16 with its mark")
-            << B("\xFF\xFE" + Utf16LE(sGood)) << QStringList() << French(sUtf16);
+            << B("\xFF\xFE" + Utf16LE(sGood)) << QStringList() << French(sUtf16) << 0;
         QTest::newRow("UTF-16 without")
-            << B(Utf16LE("# liste\r\n" + sGood)) << QStringList() << French(sUtf16);
+            << B(Utf16LE("# liste\r\n" + sGood)) << QStringList() << French(sUtf16) << 0;
     }
     void readAnswerable() {
         QFETCH(QByteArray, file);
         QFETCH(QStringList, kept);
         QFETCH(QString, report);
+        QFETCH(int, given);
         TTempCwd dir;
         dir.write("plurinoms.txt", file.toStdString());
         TNouns aNouns{{"reste", '-'}};
         std::int32_t iNouns = 7, iNonRegular = 7;
         std::string sReport = "reste";
-        ReadAnswerableNouns(aNouns, iNouns, iNonRegular, sReport);
+        TGivenPlurals aGiven;
+        aGiven.Add(0, TGivenPlural{"reste", "reste", TGivenRefusal::None});
+        ReadAnswerableNouns(aNouns, aGiven, iNouns, iNonRegular, sReport);
         QCOMPARE(QString::fromStdString(sReport), report);
+        QCOMPARE(aGiven.Size(), std::size_t(given));
         QCOMPARE(Singulars(aNouns), kept);
         QCOMPARE(iNouns, std::int32_t(kept.size()));
-        QCOMPARE(iNonRegular, std::int32_t(kept.size() > 0));
+        QCOMPARE(iNonRegular,
+                 std::int32_t(std::count_if(aNouns.begin(), aNouns.end(),
+                                            [](const TNoun& noun) { return noun.Kind != '-'; })));
+        // Each kept plural follows its noun to its new place.
+        for (std::size_t i = 0; i < aNouns.size(); ++i)
+            QCOMPARE(aGiven.Find(std::int32_t(i)) != nullptr, aNouns[i].Kind == cGivenKind);
     }
 
     // A file that cannot be read still raises its error, for the error dialog,
@@ -222,7 +276,8 @@ private slots:
         std::string sReport = "reste";
         QString sError;
         try {
-            ReadAnswerableNouns(aNouns, iNouns, iNonRegular, sReport);
+            TGivenPlurals aGiven;
+            ReadAnswerableNouns(aNouns, aGiven, iNouns, iNonRegular, sReport);
         } catch (const ENounsError& e) {
             sError = QString::fromUtf8(e.what());
         }

@@ -44,6 +44,8 @@ TLineKind KindOfRow(const QModelIndex& index) {
 void FillKindChooser(QComboBox& chooser, const QString& sNoun, char cSuggested) {
     const std::string sSingular = sNoun.toStdString();
     for (const char cKind : aRuleKinds) {
+        if (cKind == '=')
+            continue; // the code whose line gives the plural: not offered yet
         std::string sPlural, sPlural2;
         GetPlural(TNoun{sSingular, cKind}, sPlural, sPlural2);
         QString sGives = PluralsText(sPlural, sPlural2);

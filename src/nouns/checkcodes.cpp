@@ -47,7 +47,7 @@ std::string UnknownCodeProblem(std::string_view sLine) {
     else if (const std::string sLookAlike = LookAlikeCodeProblem(sChar); !sLookAlike.empty())
         s = sLookAlike;
     else
-        s = "code de règle " + QuotedShown(sChar) + " inconnu (codes\u00A0: - N I i R L l)";
+        s = "code de règle " + QuotedShown(sChar) + " inconnu (codes\u00A0: - N I i R L l =)";
     if (HasTab(UTF8Copy(sLine, 1, iNounFieldChars)))
         s += sTabHint;
     return s;
@@ -58,10 +58,10 @@ std::string ShortLineProblem(std::string_view sLine) {
            (HasTab(sLine) ? std::string(sTabHint) : std::string());
 }
 
-std::string NoPluralProblem(const TNoun& noun) {
+std::string NoPluralProblem(const TNoun& noun, const TGivenPlural* pGiven) {
     const std::string sHead = QuotedShown(noun.Singular) + "\u00A0: aucun pluriel avec le code " +
                               std::string(1, noun.Kind);
-    const std::string sReason = NoPluralReason(noun);
+    const std::string sReason = NoPluralReason(noun, pGiven);
     return sReason.empty() ? sHead : sHead + "\u00A0: " + sReason;
 }
 

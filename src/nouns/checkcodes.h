@@ -4,6 +4,7 @@
 // or an empty string. Nothing here uses Qt.
 #pragma once
 
+#include "nounlinefree.h"
 #include "nounlist.h"
 
 #include <string>
@@ -17,9 +18,9 @@ std::string UnknownCodeProblem(std::string_view sLine);
 // A line with fewer than 31 characters, which carries no code at all.
 std::string ShortLineProblem(std::string_view sLine);
 
-// The code names a rule that gives this noun no plural: the exercise would
-// stop on it.
-std::string NoPluralProblem(const TNoun& noun);
+// The code names a rule that gives this noun no plural, or is "=" on a line
+// whose plurals (pGiven) are refused: the exercise would leave it out.
+std::string NoPluralProblem(const TNoun& noun, const TGivenPlural* pGiven = nullptr);
 
 // Code "-" where the ending or a word table asks for another code: the plural
 // then loads, but it is not the one French gives, or the noun drops out of an

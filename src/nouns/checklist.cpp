@@ -5,6 +5,7 @@
 #include "checkwriting.h"
 #include "encoding.h"
 #include "french.h"
+#include "givenplurals.h"
 #include "nouns.h"
 
 #include <algorithm>
@@ -15,9 +16,10 @@ namespace {
 
 constexpr std::string_view sBom = "\xEF\xBB\xBF";
 
-// The problems of one noun line that loads, in the order a teacher mends them.
-void CheckNoun(std::string_view sLine, const TNoun& noun, bool bBareWordListed,
-               std::vector<std::string>& aProblems) {
+// The problems of one noun line that loads, with the plurals that it gives
+// for "=", in the order a teacher mends them.
+void CheckNoun(std::string_view sLine, const TNoun& noun, const TGivenPlural& given,
+               bool bBareWordListed, std::vector<std::string>& aProblems) {
     const auto add = [&](std::string sProblem) {
         if (!sProblem.empty())
             aProblems.push_back(std::move(sProblem));
@@ -43,8 +45,11 @@ void CheckNoun(std::string_view sLine, const TNoun& noun, bool bBareWordListed,
     add(CapitalProblem(noun));
     if (!KindHasRule(noun.Kind)) {
         add(UnknownCodeProblem(sLine));
-    } else if (!HasPlural(noun)) {
-        add(NoPluralProblem(noun));
+    } else if (!NounHasPlural(noun, &given)) {
+        add(NoPluralProblem(noun, &given));
+    } else if (noun.Kind == cGivenKind) {
+        for (std::string& sLookAlike : GivenLookAlikeProblems(given))
+            add(std::move(sLookAlike));
     } else {
         if (noun.Kind == '-')
             add(RegularCodeProblem(noun));
@@ -89,7 +94,8 @@ TListFindings CheckListLines(std::string_view sData, const TWordLookup* pDiction
     std::map<std::string, std::int32_t> aFirstLines;
     ScanNounLines(sData, [&](std::int32_t iLine, std::string_view sLine) {
         TNoun noun;
-        if (!ParseNounLine(sLine, noun)) {
+        TGivenPlural given;
+        if (!ParseNounLine(sLine, noun, given)) {
             problem(iLine, ShortLineProblem(sLine));
             return;
         }
@@ -98,7 +104,8 @@ TListFindings CheckListLines(std::string_view sData, const TWordLookup* pDiction
             ++findings.iNonRegular;
         std::vector<std::string> aProblems;
         const std::string sBare(BareWord(noun.Singular));
-        CheckNoun(sLine, noun, sBare != noun.Singular && aListed.count(sBare) > 0, aProblems);
+        CheckNoun(sLine, noun, given, sBare != noun.Singular && aListed.count(sBare) > 0,
+                  aProblems);
         for (const std::string& sProblem : aProblems)
             problem(iLine, sProblem);
         if (!noun.Singular.empty()) {
@@ -109,7 +116,7 @@ TListFindings CheckListLines(std::string_view sData, const TWordLookup* pDiction
         // A line with a problem of its own gets no remark: the problem names the
         // cause, and the remark would only say it again.
         if (pDictionary && aProblems.empty())
-            if (TRemark remark = DictionaryRemark(noun, *pDictionary); !remark.Text.empty())
+            if (TRemark remark = DictionaryRemark(noun, *pDictionary, &given); !remark.Text.empty())
                 findings.Remarks.push_back({iLine, std::move(remark)});
     });
     if (findings.iNouns == 0)
@@ -198,8 +205,9 @@ std::vector<std::string> ListPlurals(std::string_view sData) {
         return aLines; // the drill loads nothing of it
     ScanNounLines(sData, [&](std::int32_t, std::string_view sLine) {
         TNoun noun;
-        if (ParseNounLine(sLine, noun))
-            aLines.push_back(PluralLine(noun));
+        TGivenPlural given;
+        if (ParseNounLine(sLine, noun, given))
+            aLines.push_back(PluralLine(noun, &given));
     });
     return aLines;
 }

@@ -1,6 +1,7 @@
 #include "checkplurals.h"
 
 #include "french.h"
+#include "givenplurals.h"
 #include "plural.h"
 #include "utf8.h"
 
@@ -101,11 +102,15 @@ std::string LigatureTableSpelling(std::string_view sSingular) {
     return sSpelled != sSingular && !PluralOf(sSpelled, 'I').empty() ? sSpelled : std::string();
 }
 
-TPluralReading ReadPlural(const TNoun& noun) {
+TPluralReading ReadPlural(const TNoun& noun, const TGivenPlural* pGiven) {
     TPluralReading reading;
-    GetPlural(noun, reading.Plural, reading.Plural2);
+    NounPlurals(noun, pGiven, reading.Plural, reading.Plural2);
     if (reading.Plural.empty())
         return reading;
+    if (noun.Kind == cGivenKind) {
+        reading.Rule = reading.Plural2 == reading.Plural ? "pluriel donné" : "pluriels donnés";
+        return reading;
+    }
     const std::string_view sBare = BareWord(noun.Singular);
     switch (noun.Kind) {
     case '-':
@@ -188,8 +193,10 @@ bool DepartsFromMainRule(const TNoun& noun) {
     return sPlural != sMain || sPlural2 != sMain;
 }
 
-std::string NoPluralReason(const TNoun& noun) {
+std::string NoPluralReason(const TNoun& noun, const TGivenPlural* pGiven) {
     switch (noun.Kind) {
+    case cGivenKind:
+        return std::string(GivenRefusalText(pGiven ? pGiven->Refusal : TGivenRefusal::Nothing));
     case 'I':
     case 'i':
         if (const std::string sSpelling = IrregularSpelling(noun.Singular); !sSpelling.empty())
@@ -206,20 +213,23 @@ std::string NoPluralReason(const TNoun& noun) {
                    "\u00A0: écrivez-le comme elle, avec le code I";
         // The rules compare letters, and œ is one: -œu is not -eu.
         if (UTF8Right(BareWord(noun.Singular), 2) == "œu")
-            return "le nom finit par -œu, que les règles ne lisent pas comme -eu\u00A0: aucun"
-                   " code ne donne son pluriel en -œux, laissez ce nom hors de la liste";
+            return "le nom finit par -œu, que les règles ne lisent pas comme -eu\u00A0: donnez"
+                   " son pluriel avec le code =, " +
+                   Quoted("= " + std::string(BareWord(noun.Singular)) + "x");
         return "le nom ne finit ni par -au, -eu, -ou, -al ni par -ail";
     default:
         return std::string();
     }
 }
 
-std::string PluralLine(const TNoun& noun) {
+std::string PluralLine(const TNoun& noun, const TGivenPlural* pGiven) {
     const std::string sNoun = noun.Singular.empty() ? "(nom vide)" : Shown(noun.Singular);
     const std::string sCode = Shown(std::string_view(&noun.Kind, 1));
     if (!KindHasRule(noun.Kind))
         return sNoun + " → aucun pluriel (code " + Quoted(sCode) + " inconnu)";
-    const TPluralReading reading = ReadPlural(noun);
+    const TPluralReading reading = ReadPlural(noun, pGiven);
+    if (reading.Plural.empty() && noun.Kind == cGivenKind)
+        return sNoun + " → aucun pluriel (" + NoPluralReason(noun, pGiven) + ")";
     if (reading.Plural.empty())
         return sNoun + " → aucun pluriel (code " + sCode + "\u00A0: " + NoPluralReason(noun) + ")";
     std::string sLine = sNoun + " → " + Shown(reading.Plural);

@@ -4,6 +4,7 @@
 // Nothing here uses Qt.
 #pragma once
 
+#include "nounlinefree.h"
 #include "nounlist.h"
 
 #include <string>
@@ -13,12 +14,13 @@
 enum class TWordTable { None, Irregular, ProperS, AuS, EuS, OuX, AlS, AilAux };
 
 struct TPluralReading {
-    std::string Plural, Plural2; // as GetPlural gives them
+    std::string Plural, Plural2; // as NounPlurals gives them
     std::string Rule; // "-al → -aux", "exception de la table -al", ...; empty without a plural
     TWordTable Table = TWordTable::None; // the table whose entry gave the plural
 };
 
-TPluralReading ReadPlural(const TNoun& noun);
+// pGiven: the plurals that the line of an "=" noun gives.
+TPluralReading ReadPlural(const TNoun& noun, const TGivenPlural* pGiven = nullptr);
 
 // The table that holds sSingular as an entry, whatever kind code a list gives it.
 TWordTable TableOf(std::string_view sSingular);
@@ -35,8 +37,9 @@ std::string MainRulePlural(const TNoun& noun);
 // alone: the exceptions a grammar help has to name.
 bool DepartsFromMainRule(const TNoun& noun);
 
-// Why the kind code gives no plural, for a code that names a rule.
-std::string NoPluralReason(const TNoun& noun);
+// Why the kind code gives no plural, for a code that names a rule; for "=",
+// why the plurals of its line (pGiven) are refused.
+std::string NoPluralReason(const TNoun& noun, const TGivenPlural* pGiven = nullptr);
 
 // The spelling of the table of irregular plurals for a noun written with a
 // ligature where the table writes two letters ("œil" gives "oeil"); empty
@@ -44,8 +47,9 @@ std::string NoPluralReason(const TNoun& noun);
 std::string LigatureTableSpelling(std::string_view sSingular);
 
 // One line of plurinoms-check --plurals: "cheval → chevaux (-al → -aux)",
-// "ripou → ripoux ou ripous (exception de la table -ou, et + s)".
-std::string PluralLine(const TNoun& noun);
+// "ripou → ripoux ou ripous (exception de la table -ou, et + s)",
+// "aïeul → aïeux ou aïeuls (pluriels donnés)".
+std::string PluralLine(const TNoun& noun, const TGivenPlural* pGiven = nullptr);
 
 // s as it can be printed: the bytes that are not well-formed UTF-8 as \xHH.
 std::string Shown(std::string_view s);

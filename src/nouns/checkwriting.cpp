@@ -53,6 +53,11 @@ std::string Lowered(std::string_view s, bool& bCapital) {
 
 // ---- Look-alike characters -----------------------------------------------------
 
+// The look-alikes of sText, one message per kind, each behind sHead (the
+// text quoted as the message names it).
+void AddLookAlikeProblems(std::string_view sHead, std::string_view sText,
+                          std::vector<std::string>& aProblems);
+
 std::string TypedInstead(const TLookalike& lookAlike) {
     if (lookAlike.Typed.empty())
         return "retirez-le";
@@ -94,11 +99,13 @@ std::string_view WrittenNoun(std::string_view sLine) {
 
 std::string CompoundProblem(const TNoun& noun) {
     const std::string_view sBare = BareWord(noun.Singular);
-    if (noun.Kind == 'N' || sBare.find_first_of("- ") == std::string_view::npos)
+    if (noun.Kind == 'N' || noun.Kind == cGivenKind ||
+        sBare.find_first_of("- ") == std::string_view::npos)
         return {};
     const std::string sPlural = PluralOf(noun.Singular, noun.Kind);
     const std::string sHead = QuotedShown(noun.Singular) + " est un nom composé\u00A0: ";
-    const std::string sTail = "\u00A0; retirez les noms composés de la liste";
+    const std::string sTail =
+        "\u00A0; écrivez son pluriel après le code =, ou retirez-le de la liste";
     if (sPlural.empty())
         return sHead + "le programme ne sait pas former son pluriel" + sTail;
     return sHead + "le programme n'accorde que son dernier mot et attendrait " +
@@ -106,7 +113,8 @@ std::string CompoundProblem(const TNoun& noun) {
 }
 
 std::string CapitalProblem(const TNoun& noun) {
-    if (noun.Kind == 'N' || TableOf(noun.Singular) == TWordTable::ProperS)
+    if (noun.Kind == 'N' || noun.Kind == cGivenKind ||
+        TableOf(noun.Singular) == TWordTable::ProperS)
         return {}; // a proper noun of the table with code "-" has its own message
     bool bCapital = false;
     const std::string sLower = Lowered(BareWord(noun.Singular), bCapital);
@@ -124,8 +132,24 @@ std::string CapitalProblem(const TNoun& noun) {
 
 std::vector<std::string> LookAlikeProblems(const TNoun& noun) {
     std::vector<std::string> aProblems;
+    AddLookAlikeProblems(QuotedShown(noun.Singular), noun.Singular, aProblems);
+    return aProblems;
+}
+
+std::vector<std::string> GivenLookAlikeProblems(const TGivenPlural& given) {
+    std::vector<std::string> aProblems;
+    AddLookAlikeProblems("pluriel donné " + QuotedShown(given.Plural), given.Plural, aProblems);
+    if (given.Plural2 != given.Plural)
+        AddLookAlikeProblems("pluriel donné " + QuotedShown(given.Plural2), given.Plural2,
+                             aProblems);
+    return aProblems;
+}
+
+namespace {
+
+void AddLookAlikeProblems(std::string_view sHead, std::string_view s,
+                          std::vector<std::string>& aProblems) {
     std::vector<const TLookalike*> aSeen;
-    const std::string_view s = noun.Singular;
     for (std::size_t i = 0; i < s.size();) {
         const std::size_t iLen = UTF8CharBytes(s, i);
         const TLookalike* pLookAlike = FindLookalike(s.substr(i, iLen));
@@ -136,14 +160,15 @@ std::vector<std::string> LookAlikeProblems(const TNoun& noun) {
         const std::string sChar = pLookAlike->Typed.empty() || pLookAlike->Typed == " "
                                       ? "le caractère"
                                       : "le caractère " + Quoted(pLookAlike->From);
-        aProblems.push_back(QuotedShown(noun.Singular) + "\u00A0: " + sChar + " (" +
+        aProblems.push_back(std::string(sHead) + "\u00A0: " + sChar + " (" +
                             std::string(pLookAlike->Name) +
                             ") vient d'un traitement de texte, et l'élève ne le tape pas au"
                             " clavier\u00A0: " +
                             TypedInstead(*pLookAlike));
     }
-    return aProblems;
 }
+
+} // namespace
 
 std::string LookAlikeCodeProblem(std::string_view sCodeChar) {
     const TLookalike* pLookAlike = FindLookalike(sCodeChar);

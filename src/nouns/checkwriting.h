@@ -4,6 +4,7 @@
 // line, or an empty string when the line is sound. Nothing here uses Qt.
 #pragma once
 
+#include "nounlinefree.h"
 #include "nounlist.h"
 
 #include <string>
@@ -12,10 +13,12 @@
 
 // A noun with a hyphen or a space in its bare word: the rules put only its
 // last word in the plural (arc-en-ciels), and a compound follows rules of its
-// own. Proper nouns (code N) stay as they are and are not concerned.
+// own. Proper nouns (code N) stay as they are and are not concerned, nor are
+// nouns whose line gives their plural (code =).
 std::string CompoundProblem(const TNoun& noun);
 
-// A capital letter in the bare word of a noun whose code is not N: a proper
+// A capital letter in the bare word of a noun whose code is neither N nor =
+// (which writes the plural as it is): a proper
 // noun with a common noun's code (Duponts), or a common noun written with a
 // capital (Chevaux).
 std::string CapitalProblem(const TNoun& noun);
@@ -24,6 +27,9 @@ std::string CapitalProblem(const TNoun& noun);
 // are not (’ for ', – for -, a no-break space, the ligature ﬁ), and invisible
 // ones (a soft hyphen): one message per kind of character, in the order met.
 std::vector<std::string> LookAlikeProblems(const TNoun& noun);
+
+// The same in the plurals that an "=" line gives.
+std::vector<std::string> GivenLookAlikeProblems(const TGivenPlural& given);
 
 // The kind code when it is a dash that a word processor put in place of the
 // hyphen-minus of code "-"; empty for any other code.

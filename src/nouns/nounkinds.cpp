@@ -47,6 +47,8 @@ std::string KindMeaning(char cKind) {
         return "comme I, et le nom + s accepté aussi";
     case 'N':
         return "nom propre : invariable, sauf ceux de la table";
+    case '=':
+        return "pluriel donné par l'enseignant, écrit après le code";
     default:
         return std::string();
     }

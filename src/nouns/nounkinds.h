@@ -9,8 +9,9 @@
 #include <string>
 #include <string_view>
 
-// Every code that names a rule, in the order a teacher is offered them.
-inline constexpr char aRuleKinds[] = {'-', 'R', 'L', 'l', 'I', 'i', 'N'};
+// Every code that names a rule, in the order a teacher is offered them: "="
+// last, whose line gives the plural itself.
+inline constexpr char aRuleKinds[] = {'-', 'R', 'L', 'l', 'I', 'i', 'N', '='};
 
 // What the code means, in French ("régulier : + s"); empty for a code that
 // names no rule.

@@ -146,7 +146,7 @@ std::string_view BareWord(std::string_view sSingular) {
 }
 
 bool KindHasRule(char cKind) {
-    constexpr std::string_view sKinds = "-NIiRLl";
+    constexpr std::string_view sKinds = "-NIiRLl=";
     return sKinds.find(cKind) != std::string_view::npos;
 }
 

@@ -30,7 +30,8 @@ bool EndsInSXZ(std::string_view sBare);
 // Whether the bare word ends in -eau, which the rule of kind "R" gives an x.
 bool EndsInEau(std::string_view sBare);
 
-// Whether Kind names one of the plural rules ("-", "N", "I", "i", "R", "L", "l").
+// Whether Kind names one of the plural rules ("-", "N", "I", "i", "R", "L",
+// "l"), or is "=", whose line gives the plural (givenplurals.h).
 bool KindHasRule(char cKind);
 
 // The plural of noun and its second accepted plural, both emptied first. The

@@ -140,6 +140,76 @@ private slots:
         QCOMPARE(dictionary.iLookUps > 0, looksUp);
     }
 
+    // A plural the teacher gives is checked like any other: its look-alike
+    // characters, its length, what the dictionary knows of it, word by
+    // word; a compound or a capital is no problem then.
+    void givenPlurals_data() {
+        QTest::addColumn<QString>("singular");
+        QTest::addColumn<QByteArray>("free");
+        QTest::addColumn<QStringList>("known");
+        QTest::addColumn<QStringList>("problems");
+        QTest::addColumn<QString>("remark");
+        const QString sNotKnown = "\u00A0» n'est pas dans le dictionnaire français";
+        QTest::newRow("known") << "vœu" << QByteArray(" vœux") << QStringList{"vœux"}
+                               << QStringList{} << QString();
+        QTest::newRow("compound, word by word")
+            << "pomme de terre" << QByteArray(" pommes de terre")
+            << QStringList{"pommes", "de", "terre"} << QStringList{} << QString();
+        QTest::newRow("capital") << "Monsieur" << QByteArray(" Messieurs")
+                                 << QStringList{"Messieurs"} << QStringList{} << QString();
+        QTest::newRow("second not known")
+            << "aïeul" << QByteArray(" aïeux / aïeuls") << QStringList{"aïeux"} << QStringList{}
+            << "«\u00A0aïeuls" + sNotKnown;
+        QTest::newRow("neither known")
+            << "aïeul" << QByteArray(" aïeux / aïeuls") << QStringList{} << QStringList{}
+            << "«\u00A0aïeux\u00A0» et «\u00A0aïeuls\u00A0» ne sont pas dans le dictionnaire"
+               " français";
+        QTest::newRow("a word of a compound")
+            << "pomme de terre" << QByteArray(" pommes de terres")
+            << QStringList{"pommes", "de", "terre"} << QStringList{}
+            << "«\u00A0pommes de terres" + sNotKnown;
+        QTest::newRow("look-alike")
+            << "vœu" << QByteArray(" vœux / vœux\u2019") << QStringList{"vœux"}
+            << QStringList{"pluriel donné «\u00A0vœux\u2019\u00A0»\u00A0: le caractère "
+                           "«\u00A0\u2019\u00A0» (U+2019, apostrophe typographique) vient d'un"
+                           " traitement de texte, et l'élève ne le tape pas au clavier\u00A0: "
+                           "écrivez «\u00A0'\u00A0»"}
+            << QString();
+        QTest::newRow("nothing after the code")
+            << "vœu" << QByteArray("  # plus tard") << QStringList{}
+            << QStringList{"«\u00A0vœu\u00A0»\u00A0: aucun pluriel avec le code =\u00A0: rien"
+                           " après le code ="}
+            << QString();
+        QTest::newRow("too long")
+            << "vœu" << QByteArray(" ") + QByteArray(61, 'x') << QStringList{}
+            << QStringList{"«\u00A0vœu\u00A0»\u00A0: aucun pluriel avec le code =\u00A0: pluriel"
+                           " donné de plus de 60 caractères"}
+            << QString();
+    }
+    void givenPlurals() {
+        QFETCH(QString, singular);
+        QFETCH(QByteArray, free);
+        QFETCH(QStringList, known);
+        QFETCH(QStringList, problems);
+        QFETCH(QString, remark);
+        std::set<std::string> aKnown;
+        for (const QString& s : known)
+            aKnown.insert(s.toStdString());
+        const TWords dictionary(aKnown);
+        const TListFindings findings = CheckListLines(
+            NounFileLine(singular.toStdString(), '=', free.toStdString()), &dictionary);
+        QStringList aProblems;
+        for (const TLineProblem& problem : findings.Problems)
+            aProblems << Q(problem.Text);
+        QCOMPARE(aProblems, problems);
+        QCOMPARE(findings.iNonRegular, 1);
+        QCOMPARE(findings.Remarks.empty(), remark.isEmpty());
+        if (!remark.isEmpty()) {
+            QCOMPARE(Q(findings.Remarks[0].Remark.Text), remark);
+            QCOMPARE(findings.Remarks[0].Remark.SuggestedKind, '\0');
+        }
+    }
+
     // The list as a whole: line 0, and nothing line by line for UTF-16.
     void wholeList_data() {
         QTest::addColumn<QByteArray>("data");

@@ -1,6 +1,7 @@
 #include "importtext.h"
 
 #include "listlines.h"
+#include "nounlinefree.h"
 #include "nounlist.h"
 #include "plural.h"
 #include "utf8.h"
@@ -79,7 +80,8 @@ TImportedText ImportText(std::string_view sText) {
             imported.Refused.push_back(iLine);
             continue;
         }
-        if (sCode.size() == 1 && KindHasRule(sCode[0]))
+        // "=" alone has no plural to give: the noun waits for its code.
+        if (sCode.size() == 1 && KindHasRule(sCode[0]) && sCode[0] != cGivenKind)
             imported.Lines.push_back(FormatNounLine(sNoun, sCode[0]));
         else
             imported.Lines.emplace_back(sNoun);

@@ -5,6 +5,7 @@
 
 #include "listcommands.h"
 #include "lookalike.h"
+#include "nounlinefree.h"
 #include "plural.h"
 #include "utf8.h"
 
@@ -109,10 +110,11 @@ int TListModel::ConfirmSuggested(const std::vector<TSuggestedCode>& aCodes) {
 
 namespace {
 
-// The line with the look-alike characters of its noun and its code replaced,
-// a noun line written again in its columns (a ligature or an invisible
-// character changes the noun's length); iCount gets how many were replaced.
-// The line as it is when there is none, or when the noun would no longer fit.
+// The line with the look-alike characters of its noun, its code and the
+// plurals it gives replaced, a noun line written again in its columns (a
+// ligature or an invisible character changes the noun's length); iCount
+// gets how many were replaced. The line as it is when there is none, or
+// when the noun would no longer fit.
 std::string WithoutLookalikes(std::string_view sText, int& iCount) {
     iCount = 0;
     const TLineKind kind = LineKindOf(sText);
@@ -127,10 +129,18 @@ std::string WithoutLookalikes(std::string_view sText, int& iCount) {
     const bool bCode = pCode && pCode->Typed.size() == 1;
     const int iInNoun = ::CountLookalikes(noun.Singular);
     const std::string sNoun(UTF8Trim(ReplaceLookalikes(noun.Singular)));
-    if ((iInNoun == 0 && !bCode) || !NounFieldError(sNoun).empty())
+    std::string sFree(NounLineFree(sText));
+    int iInPlurals = 0;
+    if (noun.Kind == cGivenKind) {
+        const TFreePart part = SplitFreePart(sFree);
+        iInPlurals = ::CountLookalikes(part.Text);
+        if (iInPlurals > 0)
+            sFree = ReplaceLookalikes(part.Text) + std::string(part.Comment);
+    }
+    if ((iInNoun == 0 && !bCode && iInPlurals == 0) || !NounFieldError(sNoun).empty())
         return std::string(sText);
-    iCount = iInNoun + (bCode ? 1 : 0);
-    return FormatNounLine(sNoun, bCode ? pCode->Typed[0] : noun.Kind, NounLineFree(sText));
+    iCount = iInNoun + (bCode ? 1 : 0) + iInPlurals;
+    return FormatNounLine(sNoun, bCode ? pCode->Typed[0] : noun.Kind, sFree);
 }
 
 } // namespace

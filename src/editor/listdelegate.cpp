@@ -3,6 +3,7 @@
 #include "listlines.h"
 #include "listmodel.h"
 #include "nounkinds.h"
+#include "nounlinefree.h"
 #include "plural.h"
 #include "utf8.h"
 
@@ -32,6 +33,21 @@ private:
     bool bComment;
 };
 
+// Refuses, as the teacher types, what cannot stand in a given plural: a
+// line end, or "#", which would begin the line's comment. The rest (an
+// empty side of the "/", a plural too long) is refused, with its reason,
+// when the plural is taken.
+class TGivenValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& sInput, int& /*iPos*/) const override {
+        return sInput.contains(u'#') || sInput.contains(u'\n') || sInput.contains(u'\r') ||
+                       sInput.contains(QChar(0x1A))
+                   ? Invalid
+                   : Acceptable;
+    }
+};
+
 // Set on a code chooser once the teacher has chosen in it.
 constexpr const char* sChosen = "plurinomsChosen";
 
@@ -44,8 +60,11 @@ TLineKind KindOfRow(const QModelIndex& index) {
 void FillKindChooser(QComboBox& chooser, const QString& sNoun, char cSuggested) {
     const std::string sSingular = sNoun.toStdString();
     for (const char cKind : aRuleKinds) {
-        if (cKind == '=')
-            continue; // the code whose line gives the plural: not offered yet
+        if (cKind == cGivenKind) {
+            // The plural comes next, typed in its column.
+            chooser.addItem(QStringLiteral("= pluriel donné…"), QString(QChar::fromLatin1(cKind)));
+            continue;
+        }
         std::string sPlural, sPlural2;
         GetPlural(TNoun{sSingular, cKind}, sPlural, sPlural2);
         QString sGives = PluralsText(sPlural, sPlural2);
@@ -116,6 +135,12 @@ QWidget* TListDelegate::createEditor(QWidget* pParent, const QStyleOptionViewIte
     if (index.column() == TListModel::colCode)
         return CreateChooser(pParent, index);
     QWidget* pEditor = QStyledItemDelegate::createEditor(pParent, option, index);
+    if (auto* pField = qobject_cast<QLineEdit*>(pEditor);
+        pField && index.column() == TListModel::colPlural) {
+        pField->setAccessibleName(QStringLiteral("Pluriel donné"));
+        pField->setValidator(new TGivenValidator(pField));
+        return pEditor;
+    }
     if (auto* pField = qobject_cast<QLineEdit*>(pEditor)) {
         const TLineKind kind = KindOfRow(index);
         const bool bComment = kind == TLineKind::Comment;
@@ -141,8 +166,24 @@ void TListDelegate::setModelData(QWidget* pEditor, QAbstractItemModel* pModel,
         // Only a choice: a chooser that closes without one (its list closed
         // with Escape, the focus gone elsewhere) would otherwise confirm the
         // suggested code it opened on.
-        if (pChooser->property(sChosen).toBool())
-            pModel->setData(index, pChooser->currentData(), Qt::EditRole);
+        if (!pChooser->property(sChosen).toBool())
+            return;
+        if (!pModel->setData(index, pChooser->currentData(), Qt::EditRole) ||
+            pChooser->currentData().toString() != QString(QChar::fromLatin1(cGivenKind)))
+            return;
+        // "= pluriel donné…": the plural comes next, edited in its cell.
+        auto* pView = qobject_cast<QAbstractItemView*>(parent());
+        const QPersistentModelIndex plural = index.siblingAtColumn(TListModel::colPlural);
+        if (pView)
+            QMetaObject::invokeMethod(
+                pView,
+                [pView, plural] {
+                    if (plural.isValid()) {
+                        pView->setCurrentIndex(plural);
+                        pView->edit(plural);
+                    }
+                },
+                Qt::QueuedConnection);
         return;
     }
     QStyledItemDelegate::setModelData(pEditor, pModel, index);

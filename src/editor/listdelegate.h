@@ -1,6 +1,7 @@
 // The editors of the table's cells: the noun in a field that takes no more
-// than the noun field holds, and the code chosen from a list that says what
-// each code means and what it gives for this noun ("L — chevaux").
+// than the noun field holds, the code chosen from a list that says what
+// each code means and what it gives for this noun ("L — chevaux"), and the
+// plural that the teacher gives, "= pluriel donné…" in that list.
 #pragma once
 
 #include <QComboBox>
@@ -37,5 +38,5 @@ private:
 };
 
 // The items of the chooser for sNoun: one per code, "L — chevaux : en -au, ...",
-// the code itself as the item's data.
+// and "= pluriel donné…", the code itself as the item's data.
 void FillKindChooser(QComboBox& chooser, const QString& sNoun, char cSuggested);

@@ -1,5 +1,6 @@
 #include "listmodel.h"
 
+#include "givenplurals.h"
 #include "listcommands.h"
 #include "nounkinds.h"
 #include "plural.h"
@@ -66,6 +67,12 @@ QString PluralsText(const std::string& sPlural, const std::string& sPlural2) {
     if (sPlural2 == sPlural)
         return FromUtf8(sPlural);
     return FromUtf8(sPlural) + QStringLiteral(" ou ") + FromUtf8(sPlural2);
+}
+
+QString GivenText(const std::string& sPlural, const std::string& sPlural2) {
+    if (sPlural2 == sPlural)
+        return FromUtf8(sPlural);
+    return FromUtf8(sPlural) + QStringLiteral(" / ") + FromUtf8(sPlural2);
 }
 
 TListModel::TListModel(TListDocument& docIn, QUndoStack& stackIn, const TWordLookup* pDictionaryIn,
@@ -135,6 +142,7 @@ const TListModel::TRowInfo& TListModel::Info(int iRow) const {
     const std::string_view sText = doc.Text(iRow);
     pInfo->Kind = LineKindOf(sText);
     TNoun noun;
+    TGivenPlural given;
     switch (pInfo->Kind) {
     case TLineKind::Blank:
         break;
@@ -142,7 +150,7 @@ const TListModel::TRowInfo& TListModel::Info(int iRow) const {
         pInfo->Noun = FromUtf8(sText);
         break;
     case TLineKind::Noun:
-        ParseNounLine(sText, noun);
+        ParseNounLine(sText, noun, given);
         pInfo->Code = FromUtf8(NounLineCode(sText));
         break;
     case TLineKind::Short:
@@ -153,8 +161,12 @@ const TListModel::TRowInfo& TListModel::Info(int iRow) const {
     if (pInfo->Kind == TLineKind::Noun || pInfo->Kind == TLineKind::Short) {
         pInfo->Noun = FromUtf8(noun.Singular);
         std::string sPlural, sPlural2;
-        GetPlural(noun, sPlural, sPlural2);
+        NounPlurals(noun, &given, sPlural, sPlural2);
         pInfo->Plurals = PluralsText(sPlural, sPlural2);
+        // A refused "=" line is edited from what it holds, to be mended.
+        pInfo->Given = noun.Kind == cGivenKind && !given.Taken()
+                           ? FromUtf8(UTF8Trim(SplitFreePart(NounLineFree(sText)).Text))
+                           : GivenText(sPlural, sPlural2);
         const TLineFindings findings = checker.Check(iRow);
         for (const std::string& sProblem : findings.Problems)
             pInfo->Problems << FromUtf8(sProblem);
@@ -188,7 +200,7 @@ QVariant TListModel::data(const QModelIndex& index, int iRole) const {
                 return QString(QChar::fromLatin1(Suggestion(info.Noun.toStdString())));
             return info.Code;
         case colPlural:
-            return info.Plurals;
+            return iRole == Qt::EditRole ? info.Given : info.Plurals;
         case colProblem:
             return FindingsText(info, QStringLiteral(" ; "));
         }
@@ -263,7 +275,9 @@ Qt::ItemFlags TListModel::flags(const QModelIndex& index) const {
         return flags;
     const TLineKind kind = doc.Kind(index.row());
     if (index.column() == colNoun ||
-        (index.column() == colCode && (kind == TLineKind::Noun || kind == TLineKind::Short)))
+        (index.column() == colCode && (kind == TLineKind::Noun || kind == TLineKind::Short)) ||
+        (index.column() == colPlural && kind == TLineKind::Noun &&
+         NounLineCode(doc.Text(index.row())) == "="))
         flags |= Qt::ItemIsEditable;
     return flags;
 }
@@ -285,12 +299,10 @@ bool TListModel::setData(const QModelIndex& index, const QVariant& value, int iR
                                  .arg(sValue, aCodes.join(u' ')));
             return false;
         }
-        if (kind == TLineKind::Noun)
-            return SetLine(iRow, FormatNounLine(NounLineNoun(sLine), sCode[0], NounLineFree(sLine)),
-                           QStringLiteral("Code de « %1 »").arg(Info(iRow).Noun));
-        return SetLine(iRow, FormatNounLine(NounLineNoun(sLine), sCode[0]),
-                       QStringLiteral("Code de « %1 »").arg(Info(iRow).Noun));
+        return SetCode(iRow, sCode[0]);
     }
+    if (index.column() == colPlural)
+        return SetGivenPlurals(iRow, sValue);
     std::string sText = ToUtf8(sValue);
     if (kind == TLineKind::Comment || (kind == TLineKind::Blank && sValue.startsWith(u'#'))) {
         if (sText.find_first_of("\n\r\x1A") != std::string::npos) {
@@ -313,6 +325,18 @@ bool TListModel::setData(const QModelIndex& index, const QVariant& value, int iR
         return SetLine(iRow, FormatNounLine(sNoun, noun.Kind, NounLineFree(sLine)), sAction);
     }
     return SetLine(iRow, sNoun, sAction); // a noun without a code, until one is chosen
+}
+
+bool TListModel::SetCode(int iRow, char cKind) {
+    if (cKind == cGivenKind)
+        return GiveCurrentPlurals(iRow);
+    const std::string_view sLine = doc.Text(iRow);
+    // The plurals of an "=" line are its code's: another code takes them away.
+    const std::string sFree = doc.Kind(iRow) == TLineKind::Noun
+                                  ? RuleLineFree(NounLineFree(sLine), NounLineCode(sLine) == "=")
+                                  : std::string();
+    return SetLine(iRow, FormatNounLine(NounLineNoun(sLine), cKind, sFree),
+                   QStringLiteral("Code de « %1 »").arg(Info(iRow).Noun));
 }
 
 bool TListModel::SetLine(int iRow, std::string sText, const QString& sAction) {

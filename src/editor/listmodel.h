@@ -50,8 +50,10 @@ public:
     QVariant headerData(int iSection, Qt::Orientation orientation,
                         int iRole = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // An edit of the noun, the code or a comment; a text that cannot stand on
-    // the line is refused with editRefused().
+    // An edit of the noun, the code, a comment, or the plurals that an "="
+    // line gives; a text that cannot stand on the line is refused with
+    // editRefused(). The code "=" takes the plurals that the line gave so
+    // far, if any, for the teacher to change in the plural column.
     bool setData(const QModelIndex& index, const QVariant& value,
                  int iRole = Qt::EditRole) override;
 
@@ -62,6 +64,7 @@ public:
         QString Code;       // the code as written; empty without one
         char Suggested = 0; // for a noun without a code
         QString Plurals;    // "chevaux", "aulx ou ails"; empty without a plural
+        QString Given;      // the plurals as they are edited: "aulx / ails"
         QStringList Problems;
         QStringList Remarks; // the dictionary's, apart from the problems
         QString Reading;     // the row as a screen reader says it
@@ -97,6 +100,11 @@ private:
     void Forget();
     void ProblemsChanged();
     bool SetLine(int iRow, std::string sText, const QString& sAction);
+    bool SetCode(int iRow, char cKind);
+    // listgiven.cpp: the code "=" with the plurals that the line gives now,
+    // and the plurals typed in the plural column of an "=" line.
+    bool GiveCurrentPlurals(int iRow);
+    bool SetGivenPlurals(int iRow, const QString& sValue);
     std::vector<std::vector<int>> Blocks(std::vector<int> aRows) const;
 
     TListDocument& doc;
@@ -108,6 +116,9 @@ private:
 
 // The plurals the exercise accepts, as a row shows them: "chevaux", "aulx ou ails".
 QString PluralsText(const std::string& sPlural, const std::string& sPlural2);
+
+// The same as the plural column edits them, in the form of an "=" line: "aulx / ails".
+QString GivenText(const std::string& sPlural, const std::string& sPlural2);
 
 // The findings of a row as its Problème column shows them: the problems, then
 // each remark behind "remarque : ".

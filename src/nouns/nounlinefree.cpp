@@ -74,8 +74,10 @@ TGivenPlural ReadGivenPlural(std::string_view sFree) {
 
 std::string GivenLineFree(std::string_view sOldFree, bool bWasGiven, const std::string& sPlural,
                           const std::string& sPlural2) {
-    std::string s = " " + sPlural;
-    if (sPlural2 != sPlural)
+    std::string s;
+    if (!sPlural.empty())
+        s = " " + sPlural;
+    if (!sPlural.empty() && sPlural2 != sPlural)
         s += " / " + sPlural2;
     if (bWasGiven)
         return WithComment(std::move(s), SplitFreePart(sOldFree).Comment);

@@ -53,9 +53,10 @@ struct TGivenPlural {
 TGivenPlural ReadGivenPlural(std::string_view sFree);
 
 // The free part an "=" line is written with: " p1" or " p1 / p2", one space
-// each side, then the comment of sOldFree, the line's free part so far. A
-// line whose code was another keeps its old free text as a comment, so that
-// it cannot be read as a plural and nothing of it is lost.
+// each side (nothing for an empty sPlural, which waits for its plural), then
+// the comment of sOldFree, the line's free part so far. A line whose code was
+// another keeps its old free text as a comment, so that it cannot be read as
+// a plural and nothing of it is lost.
 std::string GivenLineFree(std::string_view sOldFree, bool bWasGiven, const std::string& sPlural,
                           const std::string& sPlural2);
 

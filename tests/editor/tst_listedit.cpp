@@ -165,7 +165,8 @@ void TestListEdit::chooserSaysWhatEachCodeGives() {
         aItems << chooser.itemText(i).section(QStringLiteral(" : "), 0, 0);
     QCOMPARE(aItems, (QStringList{"- — vantails", "R — aucun pluriel", "L — vantaux",
                                   "l — vantaux ou vantails", "I — aucun pluriel",
-                                  "i — aucun pluriel", "N — vantail"}));
+                                  "i — aucun pluriel", "N — vantail", "= pluriel donné…"}));
+    QCOMPARE(chooser.itemData(7).toString(), QStringLiteral("="));
     QVERIFY(chooser.itemText(2).contains(QStringLiteral("exceptions")));
     QCOMPARE(chooser.itemData(3).toString(), QStringLiteral("l"));
     // The suggested code is marked for a noun without one.

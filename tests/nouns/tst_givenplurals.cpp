@@ -163,6 +163,9 @@ private slots:
         QTest::newRow("two") << "" << false << "aïeux"
                              << "aïeuls"
                              << " aïeux / aïeuls";
+        QTest::newRow("none yet") << "  # vu en 5e" << false << ""
+                                  << ""
+                                  << "  # vu en 5e";
         QTest::newRow("given again") << "=x / y  # vu" << true << "aïeux"
                                      << "aïeux"
                                      << " aïeux  # vu";
@@ -185,6 +188,7 @@ private slots:
         QCOMPARE(Text(sFree), free);
         // What is written reads back as the plurals it was given.
         const TGivenPlural given = ReadGivenPlural(sFree);
+        QCOMPARE(given.Taken(), !plural.isEmpty());
         QCOMPARE(Text(given.Plural), plural);
         QCOMPARE(Text(given.Plural2), plural2);
     }

@@ -1,6 +1,7 @@
 #include "lesson.h"
 
 #include "counted.h"
+#include "givenplurals.h"
 #include "listfile.h"
 #include "listlines.h"
 #include "nounlist.h"
@@ -93,8 +94,9 @@ std::vector<int> CandidateRows(const TListDocument& doc, const TLessonChoice& ch
     std::vector<int> aRows;
     for (int iRow = 0; iRow < doc.LineCount(); ++iRow) {
         TNoun noun;
-        if (doc.Kind(iRow) == TLineKind::Noun && ParseNounLine(doc.Text(iRow), noun) &&
-            HasPlural(noun) && Chosen(noun, iRow, sorted))
+        TGivenPlural given;
+        if (doc.Kind(iRow) == TLineKind::Noun && ParseNounLine(doc.Text(iRow), noun, given) &&
+            NounHasPlural(noun, &given) && Chosen(noun, iRow, sorted))
             aRows.push_back(iRow);
     }
     return aRows;

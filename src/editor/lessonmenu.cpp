@@ -33,8 +33,8 @@ QString Pages(int iPages) {
 // The worksheet that the teacher asks for, or none when they cancel.
 std::unique_ptr<TWorksheet> AskWorksheet(QWidget* pParent, const TListDocument& doc,
                                          const QString& sAction, QString& sTitle) {
-    TNouns aNouns = PrintableNouns(doc);
-    if (aNouns.empty()) {
+    TPaperNouns nouns = PrintableNouns(doc);
+    if (nouns.Nouns.empty()) {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Listes Plurinoms"),
                         QStringLiteral("La liste n'a aucun nom que l'exercice puisse demander : "
                                        "il n'y a rien à mettre sur papier."),
@@ -42,13 +42,13 @@ std::unique_ptr<TWorksheet> AskWorksheet(QWidget* pParent, const TListDocument& 
         box.exec();
         return nullptr;
     }
-    TfWorksheet dialog(LessonTitle(doc.Bytes()), int(aNouns.size()), sAction, pParent);
+    TfWorksheet dialog(LessonTitle(doc.Bytes()), int(nouns.Nouns.size()), sAction, pParent);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     if (dialog.Shuffled())
-        aNouns = ShuffledNouns(std::move(aNouns), *QRandomGenerator::global());
+        nouns = ShuffledNouns(nouns, *QRandomGenerator::global());
     sTitle = dialog.Title();
-    return std::make_unique<TWorksheet>(sTitle, aNouns, dialog.Parts());
+    return std::make_unique<TWorksheet>(sTitle, nouns, dialog.Parts());
 }
 
 } // namespace

@@ -33,6 +33,8 @@ const QMarginsF aMarginsMm(20, 18, 20, 12);
 constexpr qreal rCellPadding = 4;
 constexpr qreal rSheetRowRoom = 16; // above the line, for the pupil's writing
 const QString sNoTitle = QStringLiteral("Le pluriel des noms");
+// The rule of the key under which the nouns whose lines give their plurals stand.
+constexpr std::string_view sGivenRule = "pluriels donnés par l'enseignant";
 // Narrower than the answer's column in the body's size.
 const QString sAnswerLine(30, u'_');
 
@@ -105,26 +107,39 @@ QString AccentLettersLine() {
     return aLetters.join(u' ');
 }
 
-TNouns PrintableNouns(const TListDocument& doc) {
-    TNouns aNouns;
+TPaperNouns PrintableNouns(const TListDocument& doc) {
+    TPaperNouns nouns;
     // A noun the list holds twice would have the pupils write it twice; its
     // note makes another noun ("travail (ferrage)" beside "travail").
     std::unordered_set<std::string> aSeen;
     for (int iRow = 0; iRow < doc.LineCount(); ++iRow) {
         TNoun noun;
-        if (doc.Kind(iRow) == TLineKind::Noun && ParseNounLine(doc.Text(iRow), noun) &&
-            HasPlural(noun) && aSeen.insert(noun.Singular).second)
-            aNouns.push_back(noun);
+        TGivenPlural given;
+        if (doc.Kind(iRow) != TLineKind::Noun || !ParseNounLine(doc.Text(iRow), noun, given) ||
+            !NounHasPlural(noun, &given) || !aSeen.insert(noun.Singular).second)
+            continue;
+        if (noun.Kind == cGivenKind)
+            nouns.Given.Add(std::int32_t(nouns.Nouns.size()), std::move(given));
+        nouns.Nouns.push_back(std::move(noun));
     }
-    return aNouns;
+    return nouns;
 }
 
-TNouns ShuffledNouns(TNouns aNouns, QRandomGenerator& random) {
-    std::shuffle(aNouns.begin(), aNouns.end(), random);
-    return aNouns;
+TPaperNouns ShuffledNouns(const TPaperNouns& nouns, QRandomGenerator& random) {
+    std::vector<std::int32_t> aOrder(nouns.Nouns.size());
+    for (std::size_t i = 0; i < aOrder.size(); ++i)
+        aOrder[i] = std::int32_t(i);
+    std::shuffle(aOrder.begin(), aOrder.end(), random);
+    TPaperNouns shuffled;
+    for (const std::int32_t iFrom : aOrder) {
+        if (const TGivenPlural* pGiven = nouns.Given.Find(iFrom))
+            shuffled.Given.Add(std::int32_t(shuffled.Nouns.size()), *pGiven);
+        shuffled.Nouns.push_back(nouns.Nouns[std::size_t(iFrom)]);
+    }
+    return shuffled;
 }
 
-TWorksheet::TWorksheet(const QString& sTitleIn, const TNouns& aNouns, TWorksheetParts parts) {
+TWorksheet::TWorksheet(const QString& sTitleIn, const TPaperNouns& nouns, TWorksheetParts parts) {
     const QString sTitle = sTitleIn.trimmed().isEmpty() ? sNoTitle : sTitleIn.trimmed();
     doc.setDefaultFont(PaperFont(rBodyPoints));
     // The paper's margins are the page's; the document adds none.
@@ -132,9 +147,9 @@ TWorksheet::TWorksheet(const QString& sTitleIn, const TNouns& aNouns, TWorksheet
     doc.setMetaInformation(QTextDocument::DocumentTitle, sTitle);
     bSheet = parts.Sheet;
     if (parts.Sheet)
-        AddSheet(sTitle, aNouns);
+        AddSheet(sTitle, nouns.Nouns);
     if (parts.Key)
-        AddKey(sTitle, aNouns);
+        AddKey(sTitle, nouns);
 }
 
 void TWorksheet::AddSheet(const QString& sTitle, const TNouns& aNouns) {
@@ -166,7 +181,11 @@ void TWorksheet::AddSheet(const QString& sTitle, const TNouns& aNouns) {
     cursor.movePosition(QTextCursor::End);
 }
 
-void TWorksheet::AddKey(const QString& sTitle, const TNouns& aNouns) {
+void TWorksheet::AddKey(const QString& sTitle, const TPaperNouns& nouns) {
+    const TNouns& aNouns = nouns.Nouns;
+    const auto reading = [&nouns](std::size_t i) {
+        return ReadPlural(nouns.Nouns[i], nouns.Given.Find(std::int32_t(i)));
+    };
     QTextCursor cursor(&doc);
     cursor.movePosition(QTextCursor::End);
     AddParagraph(cursor, QStringLiteral("Corrigé — ") + sTitle, TextFormat(rTitlePoints, true),
@@ -180,7 +199,10 @@ void TWorksheet::AddKey(const QString& sTitle, const TNouns& aNouns) {
     std::vector<std::string> aRules;
     std::map<std::string, std::vector<int>> aByRule;
     for (int i = 0; i < int(aNouns.size()); ++i) {
-        const std::string sRule = ReadPlural(aNouns[std::size_t(i)]).Rule;
+        // The plurals a teacher gives are one group, whether one or two.
+        const std::string sRule = aNouns[std::size_t(i)].Kind == cGivenKind
+                                      ? std::string(sGivenRule)
+                                      : reading(std::size_t(i)).Rule;
         auto& aNounsOfRule = aByRule[sRule];
         if (aNounsOfRule.empty())
             aRules.push_back(sRule);
@@ -203,10 +225,10 @@ void TWorksheet::AddKey(const QString& sTitle, const TNouns& aNouns) {
         pTable->cellAt(0, 0).setFormat(room);
         for (int iRow = 1; iRow <= int(aOfRule.size()); ++iRow) {
             const int i = aOfRule[std::size_t(iRow - 1)];
-            const TPluralReading reading = ReadPlural(aNouns[std::size_t(i)]);
+            const TPluralReading plurals = reading(std::size_t(i));
             SetCell(pTable, iRow, 0, Number(i), format, Qt::AlignRight);
             SetCell(pTable, iRow, 1, Text(aNouns[std::size_t(i)].Singular), format);
-            SetCell(pTable, iRow, 2, PluralsText(reading.Plural, reading.Plural2), format);
+            SetCell(pTable, iRow, 2, PluralsText(plurals.Plural, plurals.Plural2), format);
         }
         cursor.movePosition(QTextCursor::End);
     }

@@ -5,6 +5,7 @@
 // A4 in the program's typeface, each part's pages numbered.
 #pragma once
 
+#include "givenplurals.h"
 #include "listdocument.h"
 #include "nounlist.h"
 
@@ -16,13 +17,19 @@
 
 class QPagedPaintDevice;
 
+// The nouns to put on paper, with the plurals that their "=" lines give.
+struct TPaperNouns {
+    TNouns Nouns;
+    TGivenPlurals Given; // by the index of the noun in Nouns
+};
+
 // The nouns of the list that the exercise can ask, in the list's order, each
 // once: a noun repeated (the same Singular, its note included) stands where
 // it first does.
-TNouns PrintableNouns(const TListDocument& doc);
+TPaperNouns PrintableNouns(const TListDocument& doc);
 
-// The nouns in an order drawn at random.
-TNouns ShuffledNouns(TNouns aNouns, QRandomGenerator& random);
+// The nouns in an order drawn at random, each with its given plurals.
+TPaperNouns ShuffledNouns(const TPaperNouns& nouns, QRandomGenerator& random);
 
 struct TWorksheetParts {
     bool Sheet = true; // the pupils' worksheet
@@ -35,8 +42,8 @@ QString AccentLettersLine();
 
 class TWorksheet {
 public:
-    // aNouns in the order the worksheet numbers them.
-    TWorksheet(const QString& sTitle, const TNouns& aNouns, TWorksheetParts parts);
+    // The nouns in the order the worksheet numbers them.
+    TWorksheet(const QString& sTitle, const TPaperNouns& nouns, TWorksheetParts parts);
 
     // Lays the document out on the pages of device (whose page size and
     // margins are set) and paints pages iFrom to iTo (from 1; 0 for the
@@ -48,7 +55,7 @@ public:
 
 private:
     void AddSheet(const QString& sTitle, const TNouns& aNouns);
-    void AddKey(const QString& sTitle, const TNouns& aNouns);
+    void AddKey(const QString& sTitle, const TPaperNouns& nouns);
 
     QTextDocument doc;
     int iKeyStart = -1; // the document position where the key begins; -1 without one

@@ -273,7 +273,7 @@ void TestLessonWindow::exportedAsPdf() {
         auto* pDialog = qobject_cast<TfWorksheet*>(pModal);
         QVERIFY(pDialog);
         bOffered = pDialog->laCount->text().startsWith(
-            QStringLiteral("%1 noms").arg(PrintableNouns(w()->Document()).size()));
+            QStringLiteral("%1 noms").arg(PrintableNouns(w()->Document()).Nouns.size()));
         pDialog->edTitle->setText(QStringLiteral("Toute la liste"));
         pDialog->ckKey->setChecked(false);
         pDialog->rbShuffled->setChecked(true);

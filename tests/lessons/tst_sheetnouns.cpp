@@ -49,7 +49,7 @@ void TestSheetNouns::printable() {
     TListDocument doc;
     doc.Load(list.toStdString());
     QStringList aPrinted;
-    for (const TNoun& noun : PrintableNouns(doc))
+    for (const TNoun& noun : PrintableNouns(doc).Nouns)
         aPrinted << QString::fromStdString(noun.Singular) + u' ' + QChar::fromLatin1(noun.Kind);
     QCOMPARE(aPrinted, nouns);
 }

@@ -8,6 +8,7 @@
 #include "listfile.h"
 #include "listmodel.h"
 #include "nounlines.h"
+#include "pdftext.h"
 #include "worksheet.h"
 
 #include <QApplication>
@@ -18,73 +19,6 @@
 #include <map>
 
 namespace {
-
-struct TPdfText {
-    int iPages = 0;
-    QStringList aPages; // pdftotext -layout, one string a page
-    QString sInfo;      // pdfinfo
-    QString sFonts;     // pdffonts
-};
-
-TPdfText ReadPdf(const QString& sPdf) {
-    TPdfText pdf;
-    const TRun text = RunProgram(QStringLiteral("pdftotext"),
-                                 {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                  QStringLiteral("UTF-8"), sPdf, QStringLiteral("-")});
-    const TRun info = RunProgram(QStringLiteral("pdfinfo"), {sPdf});
-    const TRun fonts = RunProgram(QStringLiteral("pdffonts"), {sPdf});
-    if (text.iStatus != 0 || info.iStatus != 0 || fonts.iStatus != 0)
-        return pdf;
-    pdf.aPages = QString::fromUtf8(text.aOut).split(u'\f');
-    if (!pdf.aPages.isEmpty() && pdf.aPages.last().trimmed().isEmpty())
-        pdf.aPages.removeLast();
-    pdf.sInfo = QString::fromUtf8(info.aOut);
-    pdf.sFonts = QString::fromUtf8(fonts.aOut);
-    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
-                                                             QRegularExpression::MultilineOption)
-                                              .match(pdf.sInfo);
-    pdf.iPages = pages.hasMatch() ? pages.captured(1).toInt() : 0;
-    return pdf;
-}
-
-// One numbered row of the worksheet or the key, as read back.
-struct TRow {
-    int iNumber = 0;
-    QString sNoun;
-    QString sRest; // the line to write on, or the plurals
-    QString sRule; // in the key, the heading above the row
-    int iPage = 0;
-};
-
-const QRegularExpression sheetRow(QStringLiteral("^\\s*(\\d+)\\.\\s+(.+?)\\s+(_{10,})\\s*$"));
-const QRegularExpression keyRow(QStringLiteral("^\\s*(\\d+)\\.\\s+(.+?)\\s{2,}(\\S.*?)\\s*$"));
-
-// The text read back with its no-break spaces (before a colon, in French)
-// as spaces: the PDF may give either.
-QString Spaced(QString sText) {
-    return sText.replace(QChar(0x00A0), u' ').replace(QChar(0x202F), u' ');
-}
-
-// The rows of the pages whose footer names sPart, and the headings above them.
-std::vector<TRow> Rows(const TPdfText& pdf, const QString& sPart,
-                       const QStringList& aHeadings = {}) {
-    std::vector<TRow> aRows;
-    QString sRule;
-    for (int iPage = 0; iPage < pdf.aPages.size(); ++iPage) {
-        if (!pdf.aPages[iPage].contains(sPart + QStringLiteral(" — page ")))
-            continue;
-        for (const QString& sLine : pdf.aPages[iPage].split(u'\n')) {
-            if (aHeadings.contains(Spaced(sLine).trimmed()))
-                sRule = Spaced(sLine).trimmed();
-            const QRegularExpressionMatch row =
-                (aHeadings.isEmpty() ? sheetRow : keyRow).match(sLine);
-            if (row.hasMatch())
-                aRows.push_back(
-                    {row.captured(1).toInt(), row.captured(2), row.captured(3), sRule, iPage + 1});
-        }
-    }
-    return aRows;
-}
 
 // The headings of the key: the French names of the rules, capitalised.
 QString Heading(const TNoun& noun) {
@@ -108,7 +42,12 @@ TNouns ShippedNouns() {
         return TNouns();
     TListDocument doc;
     doc.Load(std::move(sBytes));
-    return PrintableNouns(doc);
+    return PrintableNouns(doc).Nouns;
+}
+
+// Nouns on paper without a plural given on their lines.
+TPaperNouns Paper(const TNouns& aNouns) {
+    return TPaperNouns{aNouns, {}};
 }
 
 TNouns FixtureNouns() {
@@ -116,23 +55,6 @@ TNouns FixtureNouns() {
     for (const TFixtureNoun& noun : MixedNouns())
         aNouns.push_back(TNoun{noun.sSingular, noun.cKind});
     return aNouns;
-}
-
-// The footers of the pages, in order: "Fiche — page 1 sur 2", ...
-QStringList Footers(const TPdfText& pdf) {
-    static const QRegularExpression footer(
-        QStringLiteral("(Fiche|Corrigé) — page (\\d+) sur (\\d+)"));
-    QStringList aFooters;
-    for (const QString& sPage : pdf.aPages)
-        aFooters << footer.match(sPage).captured(0);
-    return aFooters;
-}
-
-QStringList PartFooters(const QString& sPart, int iPages) {
-    QStringList aFooters;
-    for (int i = 1; i <= iPages; ++i)
-        aFooters << QStringLiteral("%1 — page %2 sur %3").arg(sPart).arg(i).arg(iPages);
-    return aFooters;
 }
 
 } // namespace
@@ -172,7 +94,7 @@ void TestWorksheet::initTestCase() {
 void TestWorksheet::shippedList() {
     const TNouns aNouns = ShippedNouns();
     QVERIFY(aNouns.size() > 600);
-    TWorksheet sheet(QStringLiteral("Toute la liste"), aNouns, {});
+    TWorksheet sheet(QStringLiteral("Toute la liste"), Paper(aNouns), {});
     const QString sPdf = dir.filePath(QStringLiteral("shipped.pdf"));
     QString sError;
     const int iPages = ExportWorksheetPdf(sheet, sPdf, sError);
@@ -226,7 +148,7 @@ void TestWorksheet::order() {
     QFETCH(bool, shuffled);
     const TNouns aList = FixtureNouns();
     QRandomGenerator random(7);
-    const TNouns aNouns = shuffled ? ShuffledNouns(aList, random) : aList;
+    const TNouns aNouns = shuffled ? ShuffledNouns(Paper(aList), random).Nouns : aList;
     if (shuffled) {
         QVERIFY(std::is_permutation(aNouns.begin(), aNouns.end(), aList.begin(), aList.end(),
                                     [](const TNoun& a, const TNoun& b) {
@@ -236,7 +158,7 @@ void TestWorksheet::order() {
             !std::equal(aNouns.begin(), aNouns.end(), aList.begin(),
                         [](const TNoun& a, const TNoun& b) { return a.Singular == b.Singular; }));
     }
-    TWorksheet sheet(QStringLiteral("5e B"), aNouns, {});
+    TWorksheet sheet(QStringLiteral("5e B"), Paper(aNouns), {});
     const QString sPdf = dir.filePath(QStringLiteral("order.pdf"));
     QString sError;
     QCOMPARE(ExportWorksheetPdf(sheet, sPdf, sError), 2);
@@ -279,7 +201,7 @@ void TestWorksheet::parts_data() {
 void TestWorksheet::parts() {
     QFETCH(bool, sheet);
     QFETCH(bool, key);
-    TWorksheet worksheet(QStringLiteral("5e B"), FixtureNouns(), {sheet, key});
+    TWorksheet worksheet(QStringLiteral("5e B"), Paper(FixtureNouns()), {sheet, key});
     const QString sPdf = dir.filePath(QStringLiteral("part.pdf"));
     QString sError;
     QCOMPARE(ExportWorksheetPdf(worksheet, sPdf, sError), 1);
@@ -292,7 +214,7 @@ void TestWorksheet::parts() {
 
 // Printing takes the same document; a range prints those pages alone.
 void TestWorksheet::printedPages() {
-    TWorksheet sheet(QStringLiteral("Toute la liste"), ShippedNouns(), {});
+    TWorksheet sheet(QStringLiteral("Toute la liste"), Paper(ShippedNouns()), {});
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString sPdf = dir.filePath(QStringLiteral("printed.pdf"));
@@ -318,7 +240,7 @@ void TestWorksheet::printedPages() {
 // A noun or a title is text, never markup.
 void TestWorksheet::textAsItIs() {
     const TNouns aNouns = {TNoun{"<b>gras</b>", '-'}, TNoun{"&amp;", '-'}};
-    TWorksheet sheet(QStringLiteral("<i>5e B</i>"), aNouns, {});
+    TWorksheet sheet(QStringLiteral("<i>5e B</i>"), Paper(aNouns), {});
     const QString sPdf = dir.filePath(QStringLiteral("text.pdf"));
     QString sError;
     QVERIFY2(ExportWorksheetPdf(sheet, sPdf, sError) > 0, qPrintable(sError));
@@ -335,7 +257,7 @@ void TestWorksheet::textAsItIs() {
 // as much ink as on a light one.
 void TestWorksheet::blackOnWhite() {
     const auto ink = [this](const QString& sName) {
-        TWorksheet sheet(QStringLiteral("5e B"), FixtureNouns(), {});
+        TWorksheet sheet(QStringLiteral("5e B"), Paper(FixtureNouns()), {});
         const QString sPdf = dir.filePath(sName + QStringLiteral(".pdf"));
         QString sError;
         if (ExportWorksheetPdf(sheet, sPdf, sError) == 0)
@@ -374,7 +296,7 @@ void TestWorksheet::blackOnWhite() {
 }
 
 void TestWorksheet::unwritable() {
-    TWorksheet sheet(QStringLiteral("5e B"), FixtureNouns(), {});
+    TWorksheet sheet(QStringLiteral("5e B"), Paper(FixtureNouns()), {});
     QString sError;
     const QString sPdf = dir.filePath(QStringLiteral("absent/sheet.pdf"));
     QCOMPARE(ExportWorksheetPdf(sheet, sPdf, sError), 0);

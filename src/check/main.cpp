@@ -41,7 +41,7 @@ constexpr const char* sUsage =
     "  - un nom composé (arc-en-ciel ferait arc-en-ciels), sauf avec le code = ;\n"
     "  - un pluriel donné (code =) refusé : rien après le code, un côté du / vide,\n"
     "    plus d'un /, un pluriel qui n'est pas en UTF-8 ou de plus de 60 caractères ;\n"
-    "  - une majuscule sur un nom dont le code n'est pas N (Dupont avec -) ;\n"
+    "  - une majuscule sur un nom dont le code n'est ni N ni = (Dupont avec -) ;\n"
     "  - un caractère de traitement de texte (’ au lieu de ', – au lieu de -), dans\n"
     "    le nom ou dans le pluriel donné ;\n"
     "  - le code - sur un nom en -s, -x, -z ou -eau (bras ferait brass : code R) ;\n"

@@ -16,7 +16,7 @@ constexpr std::string_view sBom = "\xEF\xBB\xBF";
 // already), as the loader reads it.
 bool HasCode(std::string_view sLine) {
     const std::string_view sCode = NounLineCode(sLine);
-    return sCode.size() == 1 && (KindHasRule(sCode[0]) || sCode[0] == '=');
+    return sCode.size() == 1 && KindHasRule(sCode[0]);
 }
 
 // The line of the suggestion, or the reason why there is none.

@@ -5,6 +5,7 @@
 #include "checkplurals.h"
 #include "dictionarynouns.h"
 #include "nounkinds.h"
+#include "nounlinefree.h"
 #include "plural.h"
 #include "typedplural.h"
 #include "utf8.h"
@@ -22,7 +23,7 @@ TSuggestion Coded(std::string_view sSingular, char cKind) {
 }
 
 TSuggestion Given(std::string_view sSingular, std::string_view sPlural, std::string_view sPlural2) {
-    TSuggestion suggestion = Coded(sSingular, '=');
+    TSuggestion suggestion = Coded(sSingular, cGivenKind);
     suggestion.Plural = sPlural;
     suggestion.Plural2 = sPlural2.empty() ? sPlural : sPlural2;
     return suggestion;
@@ -207,12 +208,10 @@ TSuggestion SuggestNoun(std::string_view sTyped, const TWordLookup* pDictionary)
 }
 
 std::string GivenPluralsText(const TSuggestion& suggestion) {
-    if (suggestion.Kind != '=')
+    if (suggestion.Kind != cGivenKind)
         return {};
-    std::string sText = " " + suggestion.Plural;
-    if (suggestion.Plural2 != suggestion.Plural)
-        sText += " / " + suggestion.Plural2;
-    return sText;
+    // Written as the editor writes an "=" line, and read back as the loader reads it.
+    return GivenLineFree({}, false, suggestion.Plural, suggestion.Plural2);
 }
 
 std::string ChangeReason(TNounChange change) {

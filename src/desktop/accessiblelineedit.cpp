@@ -178,8 +178,18 @@ void TAccessibleLineEdit::scrollToSubstring(int iStart, int iEnd) {
 }
 
 QString TAccessibleLineEdit::attributes(int iOffset, int* pStart, int* pEnd) const {
-    // A line edit has no text attributes.
-    *pStart = *pEnd = resolve(iOffset);
+    // A line edit has no text attributes: its whole text is one run of none.
+    // A run of no characters at the offset would read as a gap, and a screen
+    // reader that joins the runs from the start would end one character
+    // short of the text.
+    const int iCount = characterCount();
+    const int iAt = resolve(iOffset);
+    if (iAt < 0 || iAt > iCount) {
+        *pStart = *pEnd = -1;
+        return QString();
+    }
+    *pStart = 0;
+    *pEnd = iCount;
     return QString();
 }
 

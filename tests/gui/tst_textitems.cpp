@@ -9,7 +9,9 @@
 #include "textitems.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -176,6 +178,39 @@ private slots:
             }
             QVERIFY2(iAt == iLength, BoundaryName(boundary));
         }
+    }
+
+    // A screen reader reads a field's text run by run of its attributes,
+    // from the start: every offset lies in a run, and the runs reach the end
+    // of the text, the caret's place after the last character included.
+    void attributeRuns_data() { AddTexts(); }
+    void attributeRuns() {
+        QFETCH(QString, sText);
+        QLineEdit edit(sText);
+        QAccessibleTextInterface* pText =
+            QAccessible::queryAccessibleInterface(&edit)->textInterface();
+        QVERIFY(pText);
+        const int iLength = int(sText.size());
+        for (int iOffset = 0; iOffset <= iLength; ++iOffset) {
+            int iStart = -5;
+            int iEnd = -5;
+            QCOMPARE(pText->attributes(iOffset, &iStart, &iEnd), QString());
+            const QByteArray sWhere = "run at " + QByteArray::number(iOffset) + ": [" +
+                                      QByteArray::number(iStart) + ", " + QByteArray::number(iEnd) +
+                                      ")";
+            QVERIFY2(0 <= iStart && iStart <= iOffset && iEnd == iLength, sWhere);
+            QVERIFY2(iOffset < iEnd || iOffset == iLength, sWhere);
+        }
+        // The runs joined as a screen reader joins them: the whole text.
+        int iJoined = 0;
+        for (int iOffset = 0; iOffset < iLength;) {
+            int iStart = 0;
+            int iEnd = 0;
+            pText->attributes(iOffset, &iStart, &iEnd);
+            iJoined = iEnd;
+            iOffset = std::max(iEnd, iOffset + 1);
+        }
+        QCOMPARE(iJoined, iLength);
     }
 
     // The program's line edits carry the interface, and it answers through

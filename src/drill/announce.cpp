@@ -1,11 +1,10 @@
 #include "announce.h"
 
+#include "announcer.h"
 #include "french.h"
 #include "plurinoms.h"
 #include "spelling.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -14,39 +13,9 @@
 
 namespace {
 
-// The notification: a hidden child of the main window that the accessibility
-// layer presents with the notification role. Its own class name is what
-// puts its factory before the one of the plain widgets.
-class TAnnouncer : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit TAnnouncer(QWidget* pParent) : QWidget(pParent) {
-        setObjectName(QStringLiteral("announcer"));
-        hide(); // explicitly, so that showing the window does not show it
-    }
-};
-
-QAccessibleInterface* AnnouncerAccessible(const QString& /*sClassName*/, QObject* pObject) {
-    if (auto* pAnnouncer = qobject_cast<TAnnouncer*>(pObject))
-        return new QAccessibleWidget(pAnnouncer, QAccessible::Notification);
-    return nullptr;
-}
-
-TAnnouncer* Announcer(TfPlurinoms& w) {
-    if (auto* pAnnouncer = w.findChild<TAnnouncer*>(QString(), Qt::FindDirectChildrenOnly))
-        return pAnnouncer;
-    static const bool bFactory = (QAccessible::installFactory(AnnouncerAccessible), true);
-    (void)bFactory;
-    return new TAnnouncer(&w);
-}
-
-// A notification is spoken when it shows; it shows again for each message.
+// One step's notification, from the main window.
 void Notify(TfPlurinoms& w, const QString& sMessage) {
-    TAnnouncer* pAnnouncer = Announcer(w);
-    pAnnouncer->setAccessibleName(sMessage);
-    QAccessibleEvent event(pAnnouncer, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&event);
+    Announce(w, sMessage);
 }
 
 // Holds a notification until the box it watches is the active window, the
@@ -121,5 +90,3 @@ void AnnounceNewExercise(TfPlurinoms& w) {
     w.btQuestion->setAccessibleDescription(QString());
     w.edPl->setAccessibleDescription(QString());
 }
-
-#include "announce.moc"

@@ -1,12 +1,8 @@
-// What a screen reader hears when the exercise moves on. A screen reader
-// follows the focus and speaks the control that gets it; it does not speak a
-// field that changes elsewhere in the window. So each step of the exercise
-// also sends its news as a notification, an accessible object that is never
-// drawn and that screen readers speak when it shows. One step sends one
-// notification: a second one right after it would make the screen reader drop
-// the first. The verdict also stays in the question button's description,
-// and the question in the answer field's, heard again when the learner comes
-// back to them. Nothing on the screen changes.
+// What a screen reader hears when the exercise moves on: each step sends its
+// news as a notification (announcer.h), one notification a step. The
+// verdict also stays in the question button's description, and the question
+// in the answer field's, heard again when the learner comes back to them.
+// Nothing on the screen changes.
 #pragma once
 
 #include <QString>

@@ -58,11 +58,21 @@ void TfListes::SelectRows(int iFirst, int iCount) {
 }
 
 void TfListes::mEditUndoClick(QObject* /*Sender*/) {
+    if (!stack.canUndo())
+        return;
+    const QString sStep = stack.undoText();
     stack.undo();
+    ShowChange(sStep.isEmpty() ? QStringLiteral("Annulé.")
+                               : QStringLiteral("Annulé : ") + sStep + u'.');
 }
 
 void TfListes::mEditRedoClick(QObject* /*Sender*/) {
+    if (!stack.canRedo())
+        return;
+    const QString sStep = stack.redoText();
     stack.redo();
+    ShowChange(sStep.isEmpty() ? QStringLiteral("Refait.")
+                               : QStringLiteral("Refait : ") + sStep + u'.');
 }
 
 void TfListes::mEditCopyClick(QObject* /*Sender*/) {
@@ -152,6 +162,7 @@ void TfListes::mEditDeleteClick(QObject* /*Sender*/) {
     model.RemoveLines(aRows);
     if (doc.LineCount() > 0)
         SelectRows(std::min(aRows.front(), doc.LineCount() - 1), 1);
+    ShowChange(CountedText(aRows.size(), "ligne supprimée.", "lignes supprimées."));
 }
 
 void TfListes::MoveSelection(int iBy) {
@@ -159,6 +170,8 @@ void TfListes::MoveSelection(int iBy) {
     if (!model.MoveLines(aRows, iBy))
         return;
     SelectRows(aRows.front() + iBy, 1);
+    ShowChange(CountedText(aRows.size(), iBy < 0 ? "ligne montée." : "ligne descendue.",
+                           iBy < 0 ? "lignes montées." : "lignes descendues."));
     QItemSelection selection;
     for (const int iRow : aRows) {
         const QModelIndex index = filter.mapFromSource(model.index(iRow + iBy, 0));
@@ -186,12 +199,12 @@ void TfListes::mEditConfirmClick(QObject* /*Sender*/) {
     if (const int iLeft = int(aCodes.size()) - iConfirmed; iLeft > 0)
         sStatus += u' ' + CountedText(iLeft, "code suggéré reste à confirmer.",
                                       "codes suggérés restent à confirmer.");
-    ShowStatus(sStatus);
+    ShowChange(sStatus);
 }
 
 void TfListes::mEditLookalikesClick(QObject* /*Sender*/) {
     const int iReplaced = model.ReplaceLookalikes();
-    ShowStatus(iReplaced == 0
+    ShowChange(iReplaced == 0
                    ? QStringLiteral("Aucun caractère typographique dans les noms.")
                    : CountedText(iReplaced, "caractère remplacé.", "caractères remplacés."));
 }

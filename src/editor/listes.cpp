@@ -48,6 +48,7 @@ TfListes::TfListes(QWidget* pParent, QSettings* pSettings)
     BuildLayout();
     ConnectHandlers();
     ConnectLessonHandlers();
+    ConnectVoice();
     NewList();
     // The keyboard starts in the list, not in the filters above it.
     tvNouns->setFocus(Qt::OtherFocusReason);
@@ -221,10 +222,6 @@ QString TfListes::ListName() const {
 void TfListes::UpdateTitle() {
     setWindowTitle(ListName() + QStringLiteral("[*] — ") + sProgramTitle);
     setWindowModified(!stack.isClean());
-}
-
-void TfListes::ShowStatus(const QString& sText) {
-    sbStatus->showMessage(sText);
 }
 
 QMessageBox::StandardButton TfListes::Ask(QMessageBox::Icon icon, const QString& sText,

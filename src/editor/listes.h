@@ -3,7 +3,8 @@
 // are spread over filemenu.cpp (open, save, import), trylist.cpp ("Essayer
 // la liste"), editmenu.cpp (the edits and the find), lessonmenu.cpp
 // (lessons, their menu entries, and the list on paper) and listfindings.cpp
-// (the box that names the nouns with findings before any of these).
+// (the box that names the nouns with findings before any of these);
+// listvoice.cpp says aloud what a screen reader would not.
 #pragma once
 
 #include "dictionary.h"
@@ -109,7 +110,13 @@ private:
     void UpdateTitle();
     void UpdateRecentMenu();
     void UpdateSpans();
+    void ConnectVoice();
+    // The message in the status bar, and spoken (listvoice.cpp).
     void ShowStatus(const QString& sText);
+    // After an action on the list: the message, and the current row read
+    // after it, as the screen reader speaks the row.
+    void ShowChange(const QString& sText);
+    QString CurrentReading() const;
     QMessageBox::StandardButton Ask(QMessageBox::Icon icon, const QString& sText,
                                     QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton defaultButton);

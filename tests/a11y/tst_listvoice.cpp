@@ -1,0 +1,126 @@
+// What a screen reader hears of the list editor beyond the focus, recorded
+// through QAccessible: each status message and each action on the list as
+// a notification, with the row it leaves the teacher on; the current cell,
+// not only the table, when the keyboard comes back to the table.
+#include "accessible.h"
+#include "editorwindow.h"
+#include "nounlines.h"
+
+#include <QAccessible>
+
+#include <vector>
+
+namespace {
+
+struct TSeenEvent {
+    QAccessible::Event type;
+    QAccessible::Role role;
+    QString sName;
+};
+
+std::vector<TSeenEvent> aSeen;
+
+void RecordEvent(QAccessibleEvent* pEvent) {
+    QAccessibleInterface* pIface = pEvent->accessibleInterface();
+    aSeen.push_back({pEvent->type(), pIface ? pIface->role() : QAccessible::NoRole,
+                     pIface ? pIface->text(QAccessible::Name) : QString()});
+}
+
+QStringList Notifications() {
+    QStringList aMessages;
+    for (const TSeenEvent& seen : aSeen)
+        if (seen.type == QAccessible::ObjectShow && seen.role == QAccessible::Notification)
+            aMessages << seen.sName;
+    return aMessages;
+}
+
+const QString sCheval = QStringLiteral("cheval, code L, pluriel accepté chevaux");
+const QString sChat = QStringLiteral("chat, code -, pluriel accepté chats");
+
+std::string List() {
+    return "# liste\n" + NounFileLine("cheval", 'L', "\n") + NounFileLine("chat", '-', "\n");
+}
+
+} // namespace
+
+class TestListVoice : public TEditorTest {
+    Q_OBJECT
+
+    QString sPath;
+
+    // The list open, the keyboard in the table on the row of cheval.
+    void open() {
+        sPath = file(QStringLiteral("liste.txt"), List());
+        QVERIFY(w()->OpenFile(sPath));
+        w()->tvNouns->setFocus();
+        w()->tvNouns->selectionModel()->setCurrentIndex(w()->Filter().index(1, TListModel::colNoun),
+                                                        QItemSelectionModel::ClearAndSelect |
+                                                            QItemSelectionModel::Rows);
+        QTRY_VERIFY(w()->tvNouns->hasFocus());
+        aSeen.clear();
+    }
+
+private slots:
+    void initTestCase() {
+        InstallAccessibleInterfaces();
+        QAccessible::installUpdateHandler(RecordEvent);
+        QAccessible::setActive(true);
+        QTRY_VERIFY2_WITH_TIMEOUT(QAccessible::isActive(),
+                                  "accessibility is not active (no AT-SPI bus?)", 10000);
+    }
+    void cleanupTestCase() {
+        QAccessible::setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+    }
+    void init() { begin(); }
+    void cleanup() { end(); }
+
+    // Each action is told once, the row the list is left on read after it.
+    void actionsSpoken_data() {
+        QTest::addColumn<int>("iKey");
+        QTest::addColumn<int>("iModifiers");
+        QTest::addColumn<bool>("bCodeChangedFirst");
+        QTest::addColumn<QString>("sSpoken");
+        QTest::newRow("save") << int(Qt::Key_S) << int(Qt::ControlModifier) << false
+                              << QStringLiteral("« liste.txt » enregistré.");
+        QTest::newRow("undo") << int(Qt::Key_Z) << int(Qt::ControlModifier) << true
+                              << QStringLiteral("Annulé : Code de « cheval ». ") + sCheval;
+        QTest::newRow("delete") << int(Qt::Key_Delete) << int(Qt::NoModifier) << false
+                                << QStringLiteral("1 ligne supprimée. ") + sChat;
+        QTest::newRow("move down")
+            << int(Qt::Key_Down) << int(Qt::ControlModifier | Qt::ShiftModifier) << false
+            << QStringLiteral("1 ligne descendue. ") + sCheval;
+    }
+    void actionsSpoken() {
+        QFETCH(int, iKey);
+        QFETCH(int, iModifiers);
+        QFETCH(bool, bCodeChangedFirst);
+        QFETCH(QString, sSpoken);
+        open();
+        if (bCodeChangedFirst) {
+            QVERIFY(w()->Model().setData(w()->Model().index(1, TListModel::colCode), "I"));
+            aSeen.clear();
+        }
+        QTest::keyClick(w()->tvNouns, Qt::Key(iKey), Qt::KeyboardModifiers(iModifiers));
+        QCOMPARE(Notifications(), QStringList{sSpoken});
+        // The status bar shows the message, without the row.
+        const QString sShown = w()->sbStatus->currentMessage();
+        QVERIFY2(!sShown.isEmpty() && sSpoken.startsWith(sShown), qPrintable(sShown));
+    }
+
+    // Back in the table, from a field, the current cell is told as the focus.
+    void cellSpokenWhenTheTableHasTheKeyboardAgain() {
+        open();
+        w()->edFind->setFocus();
+        QTRY_VERIFY(w()->edFind->hasFocus());
+        aSeen.clear();
+        w()->tvNouns->setFocus();
+        QTRY_VERIFY(std::any_of(aSeen.begin(), aSeen.end(), [](const TSeenEvent& seen) {
+            return seen.type == QAccessible::Focus && seen.role == QAccessible::Cell &&
+                   seen.sName == sCheval;
+        }));
+    }
+};
+
+QTEST_MAIN(TestListVoice)
+#include "tst_listvoice.moc"

@@ -5,6 +5,7 @@
 #include "guard.h"
 #include "listdelegate.h"
 #include "nounlist.h"
+#include "readerkeys.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -110,8 +111,9 @@ void TfListes::BuildLayout() {
     mEditCut->setShortcut(QKeySequence::Cut);
     mEditCopy->setShortcut(QKeySequence::Copy);
     mEditPaste->setShortcut(QKeySequence::Paste);
-    // Insert, as in a spreadsheet: Ctrl+Insert copies text on this desktop.
-    mEditAdd->setShortcut(Qt::Key_Insert);
+    // Ctrl++, as a spreadsheet adds cells: never Insert, the screen readers'
+    // command key (readerkeys.h).
+    mEditAdd->setShortcut(Qt::CTRL | Qt::Key_Plus);
     mEditDelete->setShortcut(QKeySequence::Delete);
     mEditMoveUp->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Up);
     mEditMoveDown->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Down);
@@ -119,11 +121,12 @@ void TfListes::BuildLayout() {
     mEditFind->setShortcut(QKeySequence::Find);
     mEditFindNext->setShortcut(QKeySequence::FindNext);
     // The edits of rows act on the table; the fields keep their own Ctrl+C,
-    // Ctrl+V, Delete and Insert.
+    // Ctrl+V and Delete.
     for (QAction* pAction : {mEditCut, mEditCopy, mEditPaste, mEditDelete, mEditAdd}) {
         pAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         tvNouns->addAction(pAction);
     }
+    KeepKeypadFromCommands(tvNouns);
 
     setAcceptDrops(true);
     setWindowIcon(QIcon(QStringLiteral(":/icons/plurinoms-listes-256.png")));

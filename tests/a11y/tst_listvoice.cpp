@@ -1,7 +1,9 @@
 // What a screen reader hears of the list editor beyond the focus, recorded
 // through QAccessible: each status message and each action on the list as
 // a notification, with the row it leaves the teacher on; the current cell,
-// not only the table, when the keyboard comes back to the table.
+// not only the table, when the keyboard comes back to the table; and the
+// screen readers' own keys (Insert, the keypad's Insert and Delete), which
+// change nothing in the list.
 #include "accessible.h"
 #include "editorwindow.h"
 #include "nounlines.h"
@@ -119,6 +121,42 @@ private slots:
             return seen.type == QAccessible::Focus && seen.role == QAccessible::Cell &&
                    seen.sName == sCheval;
         }));
+    }
+
+    // The screen readers' command keys, when they reach the table, add,
+    // delete and edit nothing.
+    void readerKeysChangeNothing_data() {
+        QTest::addColumn<int>("iKey");
+        QTest::addColumn<int>("iModifiers");
+        QTest::newRow("Insert") << int(Qt::Key_Insert) << int(Qt::NoModifier);
+        QTest::newRow("keypad Insert") << int(Qt::Key_Insert) << int(Qt::KeypadModifier);
+        QTest::newRow("keypad Delete") << int(Qt::Key_Delete) << int(Qt::KeypadModifier);
+        QTest::newRow("Shift+keypad Delete")
+            << int(Qt::Key_Delete) << int(Qt::KeypadModifier | Qt::ShiftModifier);
+    }
+    void readerKeysChangeNothing() {
+        QFETCH(int, iKey);
+        QFETCH(int, iModifiers);
+        open();
+        const QByteArray aBefore = documentBytes();
+        QTest::keyClick(w()->tvNouns, Qt::Key(iKey), Qt::KeyboardModifiers(iModifiers));
+        QTest::qWait(50); // an edit or a deletion would be under way
+        QCOMPARE(documentBytes(), aBefore);
+        QCOMPARE(QApplication::focusWidget(), w()->tvNouns);
+        QVERIFY(!w()->Stack().canUndo());
+    }
+
+    // No command of the window answers to those keys.
+    void noCommandOnReaderKeys() {
+        for (const QAction* pAction : w()->findChildren<QAction*>())
+            for (const QKeySequence& keys : pAction->shortcuts())
+                for (int i = 0; i < keys.count(); ++i) {
+                    const QKeyCombination key = keys[i];
+                    QVERIFY2(key.key() != Qt::Key_Insert &&
+                                 !(key.keyboardModifiers() & Qt::KeypadModifier),
+                             qPrintable(pAction->text() + u' ' + keys.toString()));
+                }
+        QCOMPARE(w()->mEditAdd->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
     }
 };
 

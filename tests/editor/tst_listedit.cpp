@@ -74,7 +74,7 @@ private:
 void TestListEdit::nounTypedInANewRow() {
     selectRows({2}); // bal
     w()->tvNouns->setFocus();
-    QTest::keyClick(w()->tvNouns, Qt::Key_Insert);
+    QTest::keyClick(w()->tvNouns, Qt::Key_Plus, Qt::ControlModifier);
     auto* pField = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     QVERIFY(pField);
     QCOMPARE(pField->accessibleName(), QStringLiteral("Nom"));
@@ -134,7 +134,7 @@ void TestListEdit::codeChosenByKey() {
 void TestListEdit::suggestionLeftUnchosen() {
     selectRows({2}); // bal
     w()->tvNouns->setFocus();
-    QTest::keyClick(w()->tvNouns, Qt::Key_Insert);
+    QTest::keyClick(w()->tvNouns, Qt::Key_Plus, Qt::ControlModifier);
     auto* pField = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     QVERIFY(pField);
     QTest::keyClicks(pField, QStringLiteral("chacal"));

@@ -69,15 +69,15 @@ void PlaceWindow(QWidget* pWindow, const QPoint& ptWanted) {
     new TFitOnFirstShow(pWindow, ptWanted);
 }
 
-double FittingScale(std::initializer_list<QRect> aLayouts) {
+double FittingScale(std::initializer_list<QRect> aLayouts, const QSize& szFrame) {
     double dScale = 1.0;
     for (const QRect& rLayout : aLayouts) {
         const QScreen* pScreen = ScreenFor(rLayout.topLeft());
         if (!pScreen || rLayout.isEmpty())
             continue;
         const QRect rAvailable = pScreen->availableGeometry();
-        dScale = std::min({dScale, double(rAvailable.width()) / rLayout.width(),
-                           double(rAvailable.height()) / rLayout.height()});
+        dScale = std::min({dScale, double(rAvailable.width() - szFrame.width()) / rLayout.width(),
+                           double(rAvailable.height() - szFrame.height()) / rLayout.height()});
     }
     return dScale;
 }

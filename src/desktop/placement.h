@@ -1,8 +1,8 @@
 // Where the windows open. Each has its place and size laid out in pixels; on
 // a screen too small for it, or on one of several monitors side by side, it
 // moves into the available geometry of the screen it opens on (never across
-// two monitors), and a window that cannot fit at the scale the desktop asks
-// for makes the whole program open at the largest scale at which it fits.
+// two monitors); and a window that cannot fit makes the program lay out its
+// windows at the largest scale at which they fit (layoutscale.h).
 #pragma once
 
 #include <QPoint>
@@ -29,6 +29,6 @@ QScreen* ScreenFor(const QPoint& ptWanted);
 void PlaceWindow(QWidget* pWindow, const QPoint& ptWanted);
 
 // The largest factor, at most 1, by which the windows laid out in aLayouts
-// (place and size at the present scale) must shrink so that each fits whole
-// on the screen it opens on.
-double FittingScale(std::initializer_list<QRect> aLayouts);
+// (place and size at the present scale) must shrink so that each, with a
+// frame of szFrame around it, fits whole on the screen it opens on.
+double FittingScale(std::initializer_list<QRect> aLayouts, const QSize& szFrame = QSize(0, 0));

@@ -1,6 +1,7 @@
 #include "help.h"
 
 #include "guard.h"
+#include "layoutscale.h"
 #include "placement.h"
 #include "toolkit.h"
 #include "windowlayouts.h"
@@ -48,6 +49,8 @@ TfHelp::TfHelp(QWidget* pParent) : QWidget(pParent) {
     // reader can read the text line by line; setReadOnly() gave it the
     // flags of a text read with the mouse only.
     edHelp->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    // On a screen too small for the layout, all of it smaller at once.
+    ScaleLayout(this, LayoutScale());
     PlaceWindow(this, rHelpWindowLayout.topLeft());
     connect(btClose, &QPushButton::clicked, this, Guard([this] { btCloseClick(btClose); }));
 }

@@ -4,6 +4,7 @@
 
 #include "guard.h"
 #include "help.h"
+#include "layoutscale.h"
 #include "placement.h"
 #include "playable.h"
 #include "toolkit.h"
@@ -71,6 +72,9 @@ void TfPlurinoms::BuildLayout() {
     fontUnderlined.setUnderline(true);
     laQuestion->setFont(fontUnderlined);
     Label5->setFont(fontUnderlined);
+    // On a screen too small for the layout, all of it smaller at once.
+    const double dScale = LayoutScale();
+    ScaleLayout(this, dScale);
 
     // Labels size themselves to their text, from their top-left corner.
     for (QLabel* pLabel : {laQuestion, Label5, Label1, Label2, Label6, Label7, Label8, Label9})
@@ -79,7 +83,7 @@ void TfPlurinoms::BuildLayout() {
     // The form gives the window its size, menu bar included; the bar keeps
     // its height whatever the face would give it, so the client area below
     // it keeps its size too.
-    mMenu->setFixedHeight(iMenuHeight);
+    mMenu->setFixedHeight(ScaledPixels(iMenuHeight, dScale));
     PlaceWindow(this, rMainWindowLayout.topLeft());
 
     // The answer field has no length limit (Qt's default is 32767 characters,

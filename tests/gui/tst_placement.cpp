@@ -106,20 +106,30 @@ private slots:
     void fittingScale_data() {
         QTest::addColumn<QRect>("rMain");
         QTest::addColumn<QRect>("rHelp");
+        QTest::addColumn<QSize>("szFrame");
         QTest::addColumn<double>("dScale");
-        QTest::newRow("both fit") << QRect(301, 77, 815, 328) << QRect(303, 143, 963, 510) << 1.0;
+        const QSize szNone(0, 0);
+        QTest::newRow("both fit") << QRect(301, 77, 815, 328) << QRect(303, 143, 963, 510) << szNone
+                                  << 1.0;
         QTest::newRow("too wide for the right screen")
-            << QRect(1325, 77, 815, 328) << QRect(303, 143, 963, 510) << 800.0 / 815.0;
+            << QRect(1325, 77, 815, 328) << QRect(303, 143, 963, 510) << szNone << 800.0 / 815.0;
         QTest::newRow("the wider window decides")
-            << QRect(1325, 77, 815, 328) << QRect(1327, 143, 963, 510) << 800.0 / 963.0;
-        QTest::newRow("too high") << QRect(0, 0, 600, 900) << QRect(303, 143, 963, 510)
+            << QRect(1325, 77, 815, 328) << QRect(1327, 143, 963, 510) << szNone << 800.0 / 963.0;
+        QTest::newRow("too high") << QRect(0, 0, 600, 900) << QRect(303, 143, 963, 510) << szNone
                                   << 768.0 / 900.0;
+        // The frame's borders and title bar must fit beside the window too.
+        QTest::newRow("with its frame") << QRect(1325, 77, 815, 328) << QRect(1327, 143, 963, 510)
+                                        << QSize(8, 32) << 792.0 / 963.0;
+        QTest::newRow("fits, but not with its frame")
+            << QRect(301, 77, 815, 328) << QRect(1024, 0, 800, 600) << QSize(8, 32)
+            << 568.0 / 600.0;
     }
     void fittingScale() {
         QFETCH(QRect, rMain);
         QFETCH(QRect, rHelp);
+        QFETCH(QSize, szFrame);
         QFETCH(double, dScale);
-        QCOMPARE(FittingScale({rMain, rHelp}), dScale);
+        QCOMPARE(FittingScale({rMain, rHelp}, szFrame), dScale);
     }
 };
 

@@ -2,8 +2,9 @@
 # The real program under Xvfb on the screens a school has: both windows open
 # where they are laid out where they fit, and otherwise move into the
 # available geometry of the screen they open on, never across two monitors;
-# where they cannot fit at the scale asked for, the program opens at the
-# largest scale at which both fit whole.
+# where they cannot fit at the scale asked for, the program lays both out at
+# the largest scale at which they fit whole, with room for a frame (8 pixels
+# wide and 32 high) around each.
 # Usage: screens.sh PROGRAM DATA_DIR
 set -euo pipefail
 program=$(realpath "$1")
@@ -111,17 +112,18 @@ prepare='xrandr --setmonitor left 1024/270x768/203+0+0 screen >/dev/null &&
 expect_geometry main "$main_geometry" "209 77 815 328"
 expect_geometry help "$help_geometry" "61 143 963 510"
 
-# 5. Too small for the help window at its size: both shrink to 800/963.
+# 5. Too small for the help window at its size: both shrink to (800 - 8)/963.
 run_case "800x600" 800x600x24
 expect_inside main "$main_geometry" 0 0 800 600
 expect_inside help "$help_geometry" 0 0 800 600
-expect_scale main "$(cut -d' ' -f3 <<<"$main_geometry")" 815 0.83
-expect_scale help "$(cut -d' ' -f3 <<<"$help_geometry")" 963 0.83
+expect_scale main "$(cut -d' ' -f3 <<<"$main_geometry")" 815 0.8224
+expect_scale help "$(cut -d' ' -f3 <<<"$help_geometry")" 963 0.8224
 
-# 6. Twice the size asked for on 1280x1024: the largest scale that fits.
+# 6. Twice the size asked for on 1280x1024, 640x512 at that scale: the
+# layout shrinks to (640 - 8)/963, and Qt doubles that.
 run_case "QT_SCALE_FACTOR=2 on 1280x1024" 1280x1024x24 QT_SCALE_FACTOR=2
 expect_inside main "$main_geometry" 0 0 1280 1024
 expect_inside help "$help_geometry" 0 0 1280 1024
-expect_scale main "$(cut -d' ' -f3 <<<"$main_geometry")" 815 1.329
-expect_scale help "$(cut -d' ' -f3 <<<"$help_geometry")" 963 1.329
+expect_scale main "$(cut -d' ' -f3 <<<"$main_geometry")" 815 1.3126
+expect_scale help "$(cut -d' ' -f3 <<<"$help_geometry")" 963 1.3126
 echo "screens: both windows opened whole on every screen, as laid out where they fit"

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -39,34 +40,59 @@ void Fit(QWidget* pWindow, const QPoint& ptWanted) {
     pWindow->move(FitInto(pScreen->availableGeometry(), ptWanted, szFrame));
 }
 
-// The frame a window gets from the desktop is known only once it shows: then
-// the window is fitted once more, and never again, so that wherever the user
-// moves it later it stays.
-class TFitOnFirstShow : public QObject {
+// The frame a window gets from the window manager is known only after it
+// shows, once the manager has put the window in it: then the window is
+// fitted once more, so that a frame's title bar cannot push its bottom edge
+// under a panel. After that, or past a few seconds without a frame (no
+// window manager), it is left alone: wherever the user moves it, it stays.
+class TFitWithFrame : public QObject {
 public:
-    TFitOnFirstShow(QWidget* pWindow, const QPoint& ptWanted)
+    TFitWithFrame(QWidget* pWindow, const QPoint& ptWanted)
         : QObject(pWindow), pWindow(pWindow), ptWanted(ptWanted) {
         pWindow->installEventFilter(this);
     }
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
-        if (pWatched == pWindow && pEvent->type() == QEvent::Show) {
-            pWindow->removeEventFilter(this);
-            Fit(pWindow, ptWanted);
-            deleteLater();
+        if (pWatched != pWindow)
+            return false;
+        switch (pEvent->type()) {
+        case QEvent::Show:
+            if (!bShown) {
+                bShown = true;
+                Fit(pWindow, ptWanted);
+                QTimer::singleShot(iFrameWaitMs, this, [this] { Stop(); });
+            }
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Expose:
+        case QEvent::WindowActivate:
+            if (bShown && pWindow->frameGeometry().size() != pWindow->size()) {
+                Fit(pWindow, ptWanted);
+                Stop();
+            }
+            break;
+        default:
+            break;
         }
         return false;
     }
 
 private:
+    static constexpr int iFrameWaitMs = 5000;
+    void Stop() {
+        pWindow->removeEventFilter(this);
+        deleteLater();
+    }
     QWidget* pWindow;
     QPoint ptWanted;
+    bool bShown = false;
 };
 
 } // namespace
 
 void PlaceWindow(QWidget* pWindow, const QPoint& ptWanted) {
     Fit(pWindow, ptWanted);
-    new TFitOnFirstShow(pWindow, ptWanted);
+    new TFitWithFrame(pWindow, ptWanted);
 }
 
 double FittingScale(std::initializer_list<QRect> aLayouts, const QSize& szFrame) {

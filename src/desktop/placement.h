@@ -1,8 +1,9 @@
 // Where the windows open. Each has its place and size laid out in pixels; on
 // a screen too small for it, or on one of several monitors side by side, it
 // moves into the available geometry of the screen it opens on (never across
-// two monitors); and a window that cannot fit makes the program lay out its
-// windows at the largest scale at which they fit (layoutscale.h).
+// two monitors), its frame counted once the window manager has added it; and
+// a window that cannot fit makes the program lay out its windows at the
+// largest scale at which they fit (layoutscale.h).
 #pragma once
 
 #include <QPoint>
@@ -25,7 +26,7 @@ QScreen* ScreenFor(const QPoint& ptWanted);
 
 // Moves the top-level pWindow to ptWanted, or into the available geometry of
 // its screen where it would reach past it; once more, with its frame, when it
-// first shows.
+// first shows and when the window manager has framed it.
 void PlaceWindow(QWidget* pWindow, const QPoint& ptWanted);
 
 // The largest factor, at most 1, by which the windows laid out in aLayouts

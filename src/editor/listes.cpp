@@ -2,7 +2,9 @@
 // cannot express, the routing of its commands, its title and its events.
 #include "listes.h"
 
+#include "flowlayout.h"
 #include "guard.h"
+#include "keeponscreen.h"
 #include "listdelegate.h"
 #include "nounlist.h"
 #include "readerkeys.h"
@@ -87,6 +89,13 @@ void TfListes::BuildLayout() {
         pFilter->setMinimumContentsLength(12);
     }
     edFind->setMinimumWidth(iChar * 24);
+    // The filters wrap onto a second line where the window is too narrow
+    // for them, so that it fits a small screen or a large font.
+    auto* pFilters = new TFlowLayout(wFilters);
+    pFilters->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* pGroup : {wCode, wGroup, static_cast<QWidget*>(ckProblems), wFind})
+        pFilters->addWidget(pGroup);
+    FitToScreen(this);
     cbCode->addItem(QStringLiteral("tous"), QString());
     for (const char cKind : aRuleKinds)
         cbCode->addItem(QChar::fromLatin1(cKind) + QStringLiteral(" — ") +

@@ -5,6 +5,7 @@
 #include "application.h"
 #include "arguments.h"
 #include "guard.h"
+#include "keeponscreen.h"
 #include "listes.h"
 #include "menuentrycommand.h"
 #include "toolkit.h"
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(PLURINOMS_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.plurinoms.Plurinoms.Listes"));
     InstallQtTranslations();
+    // A small screen or a large font: every dialog and box whole in sight.
+    KeepDialogsOnScreen();
     TfListes window;
     SetEditorIcon();
     window.show();

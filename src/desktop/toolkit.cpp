@@ -1,6 +1,7 @@
 #include "toolkit.h"
 
 #include "accessible.h"
+#include "compose.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -47,6 +48,7 @@ public:
 } // namespace
 
 void PrepareToolkit() {
+    UseComposeTableThatExists();
     // Read once, when the application object is created; QT_SCALE_FACTOR is a
     // separate, global factor that this leaves alone.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", QByteArrayLiteral("0"));

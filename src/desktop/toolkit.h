@@ -5,7 +5,8 @@
 #include <QFont>
 #include <QString>
 
-// Run before the application object exists. The windows are laid out in
+// Run before the application object exists. Dead keys compose in every
+// locale (compose.h). The windows are laid out in
 // pixels and shown as laid out, so the toolkit does not scale them to the
 // screen's density; a scale factor that the user sets explicitly in
 // QT_SCALE_FACTOR still applies.

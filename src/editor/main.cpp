@@ -4,6 +4,7 @@
 #include "accessible.h"
 #include "application.h"
 #include "arguments.h"
+#include "compose.h"
 #include "guard.h"
 #include "keeponscreen.h"
 #include "listes.h"
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // Dead keys compose in every locale, also one the system does not know.
+    UseComposeTableThatExists();
     // Qt reads no option of the command line: a list may be named "-style".
     TToolkitArguments toolkitArgs(argc, argv);
     // Without a display: one line that says what to set, and status 1.

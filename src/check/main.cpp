@@ -1,4 +1,4 @@
-// plurinoms-check [--strict] [--plurals] [FILE]: checks a noun list
+// plurinoms-check [--strict] [--plurals] [--] [FILE]: checks a noun list
 // (plurinoms.txt in the current directory by default) with the loader and the
 // plural rules of the drill, so that a teacher finds the mistakes of an edited
 // list before a learner does; the French dictionary, where it is installed,
@@ -21,9 +21,9 @@ namespace {
 
 // Written with ordinary spaces; FrenchSpaces() gives it its typography.
 constexpr const char* sUsage =
-    "Utilisation : plurinoms-check [--strict] [FICHIER]\n"
-    "              plurinoms-check --plurals [FICHIER]\n"
-    "              plurinoms-check --suggest FICHIER\n"
+    "Utilisation : plurinoms-check [--strict] [--] [FICHIER]\n"
+    "              plurinoms-check --plurals [--] [FICHIER]\n"
+    "              plurinoms-check --suggest [--] FICHIER\n"
     "\n"
     "Vérifie une liste de noms de Plurinoms avec le chargement et les règles mêmes de\n"
     "l'exercice. Sans FICHIER, lit plurinoms.txt dans le dossier courant.\n"
@@ -88,6 +88,8 @@ constexpr const char* sUsage =
     "              commentaire qui dit pourquoi, et est nommé sur la sortie d'erreur\n"
     "              (code de sortie 1). Ne se combine avec aucune autre option.\n"
     "  -h, --help  affiche cette aide.\n"
+    "  --          termine les options : ce qui suit est le FICHIER, même s'il\n"
+    "              commence par « - ».\n"
     "\n"
     "Environnement : PLURINOMS_DICPATH, des dossiers séparés par « : », où chercher\n"
     "le dictionnaire (fr_FR.aff et fr_FR.dic, ou fr.aff et fr.dic) au lieu de\n"
@@ -104,11 +106,12 @@ int UsageError() {
 const char* const sNoDictionary =
     "plurinoms-check\u00A0: pas de dictionnaire français (paquet hunspell-fr)\u00A0:";
 
-// --suggest FILE, alone.
+// --suggest [--] FILE, alone.
 int SuggestMain(int argc, char** argv) {
-    if (argc != 3 || (argv[2][0] == '-' && argv[2][1] != 0))
+    const bool bDashDash = argc == 4 && std::string_view(argv[2]) == "--";
+    if (!bDashDash && (argc != 3 || (argv[2][0] == '-' && argv[2][1] != 0)))
         return UsageError();
-    const std::string sFileName = argv[2];
+    const std::string sFileName = argv[bDashDash ? 3 : 2];
     std::string sData;
     try {
         ReadFileBytes(sFileName, sData);
@@ -130,23 +133,27 @@ int SuggestMain(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    for (int k = 1; k < argc; ++k)
+    // After "--", a file named --suggest is a file.
+    for (int k = 1; k < argc && std::string_view(argv[k]) != "--"; ++k)
         if (std::string_view(argv[k]) == "--suggest")
             return k == 1 ? SuggestMain(argc, argv) : UsageError();
     bool bPlurals = false, bStrict = false;
     std::string sFileName;
     bool bFileGiven = false;
+    bool bOptionsEnded = false; // after "--", a file named -x is still a file
     for (int k = 1; k < argc; ++k) {
         const std::string sArg = argv[k];
-        if (sArg == "-h" || sArg == "--help") {
+        const bool bOption = !bOptionsEnded && sArg.size() > 1 && sArg[0] == '-';
+        if (bOption && sArg == "--") {
+            bOptionsEnded = true;
+        } else if (bOption && (sArg == "-h" || sArg == "--help")) {
             std::cout << FrenchSpaces(sUsage);
             return 0;
-        }
-        if (sArg == "--plurals") {
+        } else if (bOption && sArg == "--plurals") {
             bPlurals = true;
-        } else if (sArg == "--strict") {
+        } else if (bOption && sArg == "--strict") {
             bStrict = true;
-        } else if (sArg.size() > 1 && sArg[0] == '-') {
+        } else if (bOption) {
             std::cerr << "plurinoms-check\u00A0: option inconnue\u00A0: " << sArg << "\n"
                       << FrenchSpaces(sUsage);
             return 2;

@@ -29,8 +29,8 @@ private slots:
     void detected();
     void converted_data();
     void converted();
-    void halfAPairIsRefused_data();
-    void halfAPairIsRefused();
+    void badBytesAreRefused_data();
+    void badBytesAreRefused();
 };
 
 void TestEncoding::detected_data() {
@@ -97,22 +97,39 @@ void TestEncoding::converted() {
     QCOMPARE(int(DetectEncoding(sOut)), int(TTextEncoding::Utf8));
 }
 
-void TestEncoding::halfAPairIsRefused_data() {
+// Text that is not what it claims to be is refused, not converted with
+// U+FFFD in place of the bytes: a list saved so would have lost them.
+void TestEncoding::badBytesAreRefused_data() {
     QTest::addColumn<QByteArray>("data");
-    QTest::newRow("high half last") << QByteArray("a\0\x3D\xD8", 4);
+    QTest::addColumn<int>("encoding");
+    const int iUtf16 = int(TTextEncoding::Utf16LE);
+    QTest::newRow("high half last") << QByteArray("a\0\x3D\xD8", 4) << iUtf16;
     QTest::newRow("high half before a letter") << QByteArray("a\0\x3D\xD8"
                                                              "b\0",
-                                                             6);
+                                                             6)
+                                               << iUtf16;
     QTest::newRow("low half alone") << QByteArray("\x00\xDC"
                                                   "b\0",
-                                                  4);
-    QTest::newRow("an odd byte at the end") << QByteArray("a\0b", 3);
+                                                  4)
+                                    << iUtf16;
+    QTest::newRow("an odd byte at the end") << QByteArray("a\0b", 3) << iUtf16;
+    QTest::newRow("big-endian, low half alone")
+        << QByteArray("\xDC\x00\0b", 4) << int(TTextEncoding::Utf16BE);
+    const QByteArray aMark("\xEF\xBB\xBF");
+    QTest::newRow("UTF-8 with a mark and a bad byte")
+        << aMark + QByteArray("# l\xE9t\xE9\nchat\n") << int(TTextEncoding::Utf8Bom);
+    QTest::newRow("UTF-8 with a mark and a sequence cut at the end")
+        << aMark + QByteArray("chat\n\xC3") << int(TTextEncoding::Utf8Bom);
+    QTest::newRow("UTF-8 with a mark and an overlong sequence") << aMark + QByteArray("ch\xC1\xBF"
+                                                                                      "at\n")
+                                                                << int(TTextEncoding::Utf8Bom);
 }
 
-void TestEncoding::halfAPairIsRefused() {
+void TestEncoding::badBytesAreRefused() {
     QFETCH(QByteArray, data);
+    QFETCH(int, encoding);
     std::string sOut = "left over";
-    QVERIFY(!ConvertToUtf8(data.toStdString(), TTextEncoding::Utf16LE, sOut));
+    QVERIFY(!ConvertToUtf8(data.toStdString(), TTextEncoding(encoding), sOut));
     QVERIFY(sOut.empty());
 }
 

@@ -1,20 +1,16 @@
 // The table model: what each row shows, every edit written in the fixed
-// columns and undone to the same bytes, one undo step per action, the
-// suggested codes, and the problems kept up to date as the list changes.
+// columns and undone to the same bytes, the edits that cannot stand on their
+// line refused, and the problems kept up to date as the list changes. Its
+// actions on whole lines are in tst_listactions.
 #include "checklist.h"
-#include "listmodel.h"
+#include "listtable.h"
 #include "nounkinds.h"
-#include "nounlines.h"
 
 #include <QFont>
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
-
-std::string Line(const std::string& sNoun, char cKind, const std::string& sRest = "\n") {
-    return NounFileLine(sNoun, cKind, sRest);
-}
 
 // What the checker says of line iLine of sData, its problems joined as a row
 // shows them: the table speaks in the checker's words.
@@ -34,24 +30,6 @@ public:
     }
 };
 
-// A document, its stack and its model, on the bytes given.
-struct TTable {
-    TListDocument doc;
-    QUndoStack stack;
-    TListModel model;
-    explicit TTable(const std::string& sBytes, const TWordLookup* pDictionary = nullptr)
-        : model(doc, stack, pDictionary) {
-        doc.Load(sBytes);
-    }
-    QByteArray bytes() const { return QByteArray::fromStdString(doc.Bytes()); }
-    QString cell(int iRow, int iColumn, int iRole = Qt::DisplayRole) const {
-        return model.data(model.index(iRow, iColumn), iRole).toString();
-    }
-    bool set(int iRow, int iColumn, const QString& sValue) {
-        return model.setData(model.index(iRow, iColumn), sValue);
-    }
-};
-
 } // namespace
 
 class TestModel : public QObject {
@@ -64,11 +42,6 @@ private slots:
     void edits();
     void refusedEdits_data();
     void refusedEdits();
-    void lineActionsAreOneStepEach();
-    void movesKeepTheEndOfTheFile();
-    void movesStopAtTheEnds();
-    void confirmSuggested();
-    void lookalikesReplacedAtOnce();
     void problemsFollowTheList();
     void remarksApartFromProblems();
     void headers();
@@ -175,21 +148,36 @@ void TestModel::edits() {
 }
 
 void TestModel::refusedEdits_data() {
+    QTest::addColumn<QByteArray>("line");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("value");
     const int iNoun = TListModel::colNoun, iCode = TListModel::colCode;
-    QTest::newRow("31 characters") << iNoun << QString(31, u'a');
-    QTest::newRow("a # first") << iNoun << "#chat";
-    QTest::newRow("a line end") << iNoun << "ch\nat";
-    QTest::newRow("a code that names no rule") << iCode << "x";
-    QTest::newRow("two codes") << iCode << "Ll";
-    QTest::newRow("a dash for the hyphen") << iCode << "–";
+    const QByteArray noun = QByteArray::fromStdString(Line("chat", '-'));
+    QTest::newRow("31 characters") << noun << iNoun << QString(31, u'a');
+    QTest::newRow("a # first") << noun << iNoun << "#chat";
+    QTest::newRow("a line end") << noun << iNoun << "ch\nat";
+    QTest::newRow("a Ctrl-Z in a noun") << noun << iNoun
+                                        << "ch\x1A"
+                                           "at";
+    QTest::newRow("a code that names no rule") << noun << iCode << "x";
+    QTest::newRow("two codes") << noun << iCode << "Ll";
+    QTest::newRow("a dash for the hyphen") << noun << iCode << "–";
+    // What follows a Ctrl-Z is no longer the list: the drill would read no
+    // noun below it. A line end would make two lines of one.
+    const QByteArray comment("# Les -al\n");
+    QTest::newRow("a Ctrl-Z in a comment") << comment << iNoun
+                                           << "# Les -al\x1A"
+                                              " et -ail";
+    QTest::newRow("a line end in a comment") << comment << iNoun << "# Les -al\nchat";
+    QTest::newRow("a CR in a comment") << comment << iNoun << "# Les -al\rchat";
+    QTest::newRow("a Ctrl-Z typed on a blank line") << QByteArray("\n") << iNoun << "# a\x1A";
 }
 
 void TestModel::refusedEdits() {
+    QFETCH(QByteArray, line);
     QFETCH(int, column);
     QFETCH(QString, value);
-    const std::string sBefore = Line("chat", '-');
+    const std::string sBefore = line.toStdString() + Line("cheval", 'L');
     TTable table(sBefore);
     QSignalSpy refused(&table.model, &TListModel::editRefused);
     QVERIFY(!table.set(0, column, value));
@@ -204,86 +192,8 @@ void TestModel::refusedEdits() {
     QCOMPARE(table.doc.Bytes(), sBefore);
     QCOMPARE(table.stack.count(), 0);
     // Nor is a value that changes nothing a step.
-    QVERIFY(table.set(0, TListModel::colNoun, QStringLiteral("chat")));
+    QVERIFY(table.set(0, TListModel::colNoun, table.cell(0, TListModel::colNoun)));
     QCOMPARE(table.stack.count(), 0);
-}
-
-void TestModel::lineActionsAreOneStepEach() {
-    const std::string sBefore = "# a\n" + Line("chat", '-') + Line("chien", '-') + "# b\n" +
-                                Line("cheval", 'L') + Line("genou", 'L');
-    TTable table(sBefore);
-    table.model.InsertLines(2, {"bijou", "# c", Line("pou", 'L', "")}, QStringLiteral("import"));
-    QCOMPARE(table.stack.count(), 1);
-    QCOMPARE(table.model.rowCount(), 9);
-    QCOMPARE(table.cell(3, TListModel::colNoun), QStringLiteral("# c"));
-    table.model.RemoveLines({0, 1, 5, 8});
-    QCOMPARE(table.stack.count(), 2);
-    QCOMPARE(table.bytes(), QByteArray::fromStdString("bijou\n# c\n" + Line("pou", 'L') + "# b\n" +
-                                                      Line("cheval", 'L')));
-    table.stack.undo();
-    table.stack.undo();
-    QCOMPARE(table.bytes(), QByteArray::fromStdString(sBefore));
-}
-
-void TestModel::movesKeepTheEndOfTheFile() {
-    // The file ends without a line end: whatever line is last keeps it so.
-    const std::string sBefore = "a\r\nb\r\nc";
-    TTable table(sBefore);
-    QVERIFY(table.model.MoveLines({2}, -1));
-    QCOMPARE(table.bytes(), QByteArray("a\r\nc\r\nb"));
-    QVERIFY(table.model.MoveLines({0, 2}, -1) == false); // the first row is at the top
-    QVERIFY(table.model.MoveLines({0, 1}, 1));
-    QCOMPARE(table.bytes(), QByteArray("b\r\na\r\nc"));
-    QCOMPARE(table.stack.count(), 2);
-    table.stack.undo();
-    table.stack.undo();
-    QCOMPARE(table.bytes(), QByteArray::fromStdString(sBefore));
-}
-
-void TestModel::movesStopAtTheEnds() {
-    TTable table("a\nb\nc\nd\ne\n");
-    QVERIFY(!table.model.MoveLines({4}, 1));
-    QVERIFY(!table.model.MoveLines({}, 1));
-    // Rows apart move together, in one step.
-    QVERIFY(table.model.MoveLines({1, 3}, 1));
-    QCOMPARE(table.bytes(), QByteArray("a\nc\nb\ne\nd\n"));
-    QCOMPARE(table.stack.count(), 1);
-}
-
-void TestModel::confirmSuggested() {
-    TTable table("bijou\nDupont\n" + Line("chat", '-') + "# c\ncheval\n");
-    QCOMPARE(table.cell(0, TListModel::colCode, TListModel::SuggestedKindRole),
-             QStringLiteral("L"));
-    QCOMPARE(table.model.ConfirmSuggested(table.model.SuggestedCodes({0, 1, 2, 3})), 2);
-    QCOMPARE(table.stack.count(), 1);
-    QCOMPARE(table.bytes(), QByteArray::fromStdString(Line("bijou", 'L') + Line("Dupont", 'N') +
-                                                      Line("chat", '-') + "# c\ncheval\n"));
-    QCOMPARE(table.cell(0, TListModel::colPlural), QStringLiteral("bijoux"));
-    QCOMPARE(table.cell(4, TListModel::colCode), QStringLiteral("L ?"));
-}
-
-void TestModel::lookalikesReplacedAtOnce() {
-    // In nouns and codes only: a comment and the free text keep theirs. A
-    // ligature makes the noun longer, and its code stays in character 31.
-    const std::string sBefore = "# l’ail\n" + Line("presqu’île", '-', " l’île\n") +
-                                Line("chat", 'x').substr(0, 30) + "–\n" + "aujourd’hui\n" +
-                                Line("ﬁlet", '-');
-    TTable table(sBefore);
-    QCOMPARE(table.model.CountLookalikes(), 4);
-    // One signal for the lines of the whole step, first to last: a list of
-    // thousands would otherwise be repainted and filtered once a line.
-    QSignalSpy changed(&table.doc, &TListDocument::linesChanged);
-    QCOMPARE(table.model.ReplaceLookalikes(), 4);
-    QCOMPARE(table.stack.count(), 1);
-    QCOMPARE(changed.count(), 1);
-    QCOMPARE(changed.at(0), (QList<QVariant>{1, 4}));
-    QCOMPARE(table.bytes(),
-             QByteArray::fromStdString("# l’ail\n" + Line("presqu'île", '-', " l’île\n") +
-                                       Line("chat", '-') + "aujourd'hui\n" + Line("filet", '-')));
-    QCOMPARE(table.model.CountLookalikes(), 0);
-    table.stack.undo();
-    QCOMPARE(table.bytes(), QByteArray::fromStdString(sBefore));
-    QCOMPARE(changed.count(), 2);
 }
 
 void TestModel::problemsFollowTheList() {

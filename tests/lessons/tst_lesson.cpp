@@ -9,6 +9,7 @@
 #include "listfile.h"
 #include "nounlines.h"
 #include "tryout.h"
+#include "worksheet.h"
 
 #include <QFile>
 
@@ -24,20 +25,22 @@ static void LoadEditorResources() {
 namespace {
 
 // A list with a header, comments between the nouns, free text after a code,
-// a line without a code and a code that names no rule.
+// a line without a code, a code that names no rule and one whose rule gives
+// the noun no plural.
 std::string FixtureList(const std::string& sEnd) {
     return "# Liste de la 5e B" + sEnd + sEnd + NounFileLine("cheval", 'L', sEnd) +
            NounFileLine("bal", 'L', "  vu en classe" + sEnd) + NounFileLine("maison", '-', sEnd) +
            "# les noms en -ail" + sEnd + NounFileLine("travail", 'L', sEnd) +
            NounFileLine("ail", 'i', sEnd) + "chacal sans code" + sEnd +
            NounFileLine("narval", '-', sEnd) + NounFileLine("Dupont", 'N', sEnd) +
-           NounFileLine("tribunal", 'Q', sEnd) + NounFileLine("nez", 'R');
+           NounFileLine("tribunal", 'Q', sEnd) + NounFileLine("table", 'R', sEnd) +
+           NounFileLine("nez", 'R');
 }
 
 // The rows of FixtureList() by their noun.
 const std::vector<std::string> aFixtureRows = {"",       "",         "cheval", "bal", "maison",
                                                "",       "travail",  "ail",    "",    "narval",
-                                               "Dupont", "tribunal", "nez"};
+                                               "Dupont", "tribunal", "table",  "nez"};
 
 int Row(const std::string& sNoun) {
     return int(std::find(aFixtureRows.begin(), aFixtureRows.end(), sNoun) - aFixtureRows.begin());
@@ -100,7 +103,8 @@ void TestLesson::choices_data() {
     const int iAll = int(TLessonSource::All), iKind = int(TLessonSource::Kind),
               iGroup = int(TLessonSource::Group), iRows = int(TLessonSource::Rows);
     const int iAl = int(TNounGroup::Al);
-    // The noun without a plural (tribunal, code Q) is never taken.
+    // The nouns without a plural (tribunal, code Q; table, code R) are never
+    // taken, nor printed.
     QTest::newRow("all") << iAll << "" << iAl << QStringList{}
                          << QStringList{"cheval", "bal",    "maison", "travail",
                                         "ail",    "narval", "Dupont", "nez"};
@@ -119,7 +123,7 @@ void TestLesson::choices_data() {
     // Comments and lines that the drill cannot ask are left out of a
     // selection; the order is the list's, not the selection's.
     QTest::newRow("by hand") << iRows << "" << iAl
-                             << QStringList{"nez", "", "bal", "tribunal", "cheval"}
+                             << QStringList{"nez", "", "bal", "tribunal", "table", "cheval"}
                              << QStringList{"cheval", "bal", "nez"};
 }
 
@@ -140,6 +144,13 @@ void TestLesson::choices() {
     QCOMPARE(NounsAt(doc, CandidateRows(doc, choice)), nouns);
     QRandomGenerator random(1);
     QCOMPARE(NounsAt(doc, LessonRows(doc, choice, random)), nouns);
+    // The worksheet and its key take what a lesson of the whole list takes.
+    if (choice.Source == TLessonSource::All) {
+        QStringList aPrinted;
+        for (const TNoun& noun : PrintableNouns(doc).Nouns)
+            aPrinted << QString::fromStdString(noun.Singular);
+        QCOMPARE(aPrinted, nouns);
+    }
 }
 
 // A draw takes as many nouns as asked, each once, in the list's order; other
@@ -219,6 +230,8 @@ void TestLesson::folderNames_data() {
                            << "caractère de contrôle";
     QTest::newRow("a NUL") << QString("5e") + QChar(0) + "B"
                            << "caractère de contrôle";
+    QTest::newRow("a DEL") << QString("5e") + QChar(0x7F) + "B"
+                           << "caractère de contrôle";
     QTest::newRow("256 bytes") << QString(128, u'é') << "trop long : 256 octets";
 }
 
@@ -241,6 +254,8 @@ void TestLesson::suggestedNames_data() {
                              << "5e A-B : -al--ail";
     QTest::newRow("line ends and spaces") << "  5e B\n\tlundi  "
                                           << "5e B lundi";
+    QTest::newRow("a DEL and a Ctrl-Z") << QString("5e") + QChar(0x7F) + "B\x1A" + "lundi"
+                                        << "5e B lundi";
     QTest::newRow("too long, cut between characters") << QString(200, u'é') << QString(127, u'é');
     QTest::newRow("nothing left") << " / "
                                   << "-";
@@ -270,7 +285,10 @@ void TestLesson::listText() {
     TListDocument doc;
     doc.Load(FixtureList(sEnd));
     TLessonPlan plan = Plan("/x", "/home/prof/listes/5e B.txt");
-    plan.Title = QStringLiteral("5e B\n# pas une ligne");
+    // A Ctrl-Z would end the list the drill reads before its first noun.
+    plan.Title = QStringLiteral("5e B\n# pas\x1A"
+                                "une\x7F"
+                                "ligne");
     const std::vector<int> aRows = {Row("bal"), Row("nez")};
     const std::string sText = LessonListText(doc, aRows, plan);
     const std::string sHeader = "# Leçon : 5e B # pas une ligne" + sEnd +

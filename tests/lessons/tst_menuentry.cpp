@@ -100,6 +100,15 @@ void TestMenuEntry::execArgument_data() {
                                 << "/a%%u/p";
     QTest::newRow("shell characters") << "/a;b|c&d"
                                       << "\"/a;b|c&d\"";
+    // Each of the four alone makes the path quoted, and is escaped in it.
+    QTest::newRow("a dollar alone") << "/opt/$x/plurinoms"
+                                    << "\"/opt/\\$x/plurinoms\"";
+    QTest::newRow("a backquote alone") << "/opt/`x`/plurinoms"
+                                       << "\"/opt/\\`x\\`/plurinoms\"";
+    QTest::newRow("a double quote alone") << "/opt/\"x/plurinoms"
+                                          << "\"/opt/\\\"x/plurinoms\"";
+    QTest::newRow("a backslash alone") << "/opt/x\\y/plurinoms"
+                                       << "\"/opt/x\\\\y/plurinoms\"";
 }
 
 void TestMenuEntry::execArgument() {
@@ -254,6 +263,9 @@ void TestMenuEntry::refused_data() {
         << "5e\x01"
            "B"
         << "lesson" << sDrill << "caractère de contrôle (U+0001)";
+    QTest::newRow("a DEL in the title") << "5e\x7F"
+                                           "B"
+                                        << "lesson" << sDrill << "caractère de contrôle (U+007f)";
     QTest::newRow("a control character in the drill's path") << "5e B"
                                                              << "lesson"
                                                              << "/usr/bin/plurinoms\x1b"

@@ -96,6 +96,19 @@ private slots:
                  NounLine("\xE9l\xE8ve", 'X') + "\n")
             << QStringList{"cheval", "chat"} << QList<int>{2, 3} << 1
             << QString::fromStdString("plurinoms.txt : lignes 1, 4, 5" + sNotUtf8);
+        // C1 BF is / written in two bytes, which UTF-8 forbids; ED A0 80
+        // half a UTF-16 pair; C3 before a letter a sequence cut short.
+        QTest::newRow("malformed UTF-8")
+            << B(NounLine("ch\xC1\xBF"
+                          "at",
+                          '-') +
+                 "\n" + sGood +
+                 NounLine("\xC3"
+                          "a",
+                          '-') +
+                 "\n" + NounLine("a\xED\xA0\x80", '-') + "\n")
+            << QStringList{"cheval", "chat"} << QList<int>{2, 3} << 1
+            << QString::fromStdString("plurinoms.txt : lignes 1, 4, 5" + sNotUtf8);
         QTest::newRow("none left")
             << B(NounLine("truc", 'X') + "\n") << QStringList() << QList<int>() << 0
             << QString::fromStdString("plurinoms.txt : ligne 1" + sCause2);

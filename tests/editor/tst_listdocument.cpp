@@ -39,6 +39,7 @@ private slots:
     void changes_data();
     void changes();
     void signalsOfAChange();
+    void everyLineButTheLastEnded();
 };
 
 void TestDocument::roundTrip_data() {
@@ -172,6 +173,22 @@ void TestDocument::signalsOfAChange() {
     QCOMPARE(removed.count(), 1);
     QCOMPARE(removed.at(0), (QVariantList{1, 3}));
     QCOMPARE(QByteArray::fromStdString(doc.Bytes()), QByteArray("q\nc\n"));
+}
+
+// A line given without an end keeps none only where it is the file's last:
+// anywhere else it would run into the next line when the list is written.
+void TestDocument::everyLineButTheLastEnded() {
+    TListDocument doc;
+    doc.Load("a\r\nb\r\nc");
+    const TDocLine unended{"x", TLineEnd::None};
+    const TLinesChange first = doc.Plan(0, 1, {unended});
+    QCOMPARE(first.New.size(), std::size_t(1));
+    QCOMPARE(int(first.New[0].End), int(TLineEnd::CRLF));
+    const TLinesChange last = doc.Plan(2, 1, {unended, unended});
+    QCOMPARE(int(last.New[0].End), int(TLineEnd::CRLF));
+    QCOMPARE(int(last.New[1].End), int(TLineEnd::None));
+    doc.Replace(doc.Plan(1, 1, {unended, unended}));
+    QCOMPARE(QByteArray::fromStdString(doc.Bytes()), QByteArray("a\r\nx\r\nx\r\nc"));
 }
 
 QTEST_APPLESS_MAIN(TestDocument)

@@ -1,7 +1,9 @@
-// The editor's command line and its recent files.
+// The editor's command line, its recent files and how they are shown.
 #include "arguments.h"
 #include "recentfiles.h"
+#include "shownpath.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -12,6 +14,9 @@ private slots:
     void commandLine_data();
     void commandLine();
     void recentFiles();
+    void recentFilesWrittenByHand();
+    void shownPaths_data();
+    void shownPaths();
 };
 
 void TestArguments::commandLine_data() {
@@ -60,11 +65,53 @@ void TestArguments::recentFiles() {
     recent.Add(dir.filePath("liste5.txt"));
     QCOMPARE(recent.Files().front(), dir.filePath("liste5.txt"));
     QCOMPARE(recent.Files().count(dir.filePath("liste5.txt")), 1);
+    // Opened again by a path relative to the current folder: the same file.
+    const QString sCurrent = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    recent.Add(QStringLiteral("liste5.txt"));
+    QVERIFY(QDir::setCurrent(sCurrent));
+    QCOMPARE(recent.Files().count(dir.filePath("liste5.txt")), 1);
+    QCOMPARE(recent.Files().size(), TRecentFiles::iMost);
     recent.Remove(dir.filePath("liste5.txt"));
     QVERIFY(!recent.Files().contains(dir.filePath("liste5.txt")));
     // Kept between runs.
     QSettings reread(dir.filePath("settings.ini"), QSettings::IniFormat);
     QCOMPARE(TRecentFiles(&reread).Files(), recent.Files());
+}
+
+// Settings edited by hand, or by an older version, show no more than the
+// menu holds, and no empty entry.
+void TestArguments::recentFilesWrittenByHand() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QSettings settings(dir.filePath("settings.ini"), QSettings::IniFormat);
+    QStringList aStored{QString()};
+    for (int i = 0; i < TRecentFiles::iMost + 3; ++i)
+        aStored << dir.filePath(QStringLiteral("liste%1.txt").arg(i));
+    settings.setValue(QStringLiteral("fichiersRecents"), aStored);
+    const QStringList aFiles = TRecentFiles(&settings).Files();
+    QCOMPARE(aFiles, aStored.mid(1, TRecentFiles::iMost));
+}
+
+void TestArguments::shownPaths_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("shown");
+    const QString sHome = QDir::homePath();
+    QTest::newRow("the home folder") << sHome << "~";
+    QTest::newRow("under it") << sHome + "/listes/5e B"
+                              << "~/listes/5e B";
+    QTest::newRow("a folder whose name begins like it") << sHome + "2/listes" << sHome + "2/listes";
+    QTest::newRow("elsewhere") << "/etc/plurinoms"
+                               << "/etc/plurinoms";
+}
+
+void TestArguments::shownPaths() {
+    QFETCH(QString, path);
+    QFETCH(QString, shown);
+    QCOMPARE(HomeShown(path), shown);
+    // A recent file's item: its number, its name, its folder, and an &
+    // doubled, which the menu would take for the key of its item.
+    QCOMPARE(RecentFileItem(3, path + "/a&b.txt"), "&3 a&&b.txt — " + shown);
 }
 
 QTEST_GUILESS_MAIN(TestArguments)

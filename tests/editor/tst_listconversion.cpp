@@ -54,6 +54,10 @@ void TestEncoding::detected_data() {
     // the checker names its line.
     row("UTF-8 with a bad byte", sList.toStdString() + "\xE9t\xE9\n", TTextEncoding::Utf8);
     row("a NUL here and there", std::string("chat\0 \n", 7), TTextEncoding::Utf8);
+    // À and a no-break space in Windows-1252 are C0 A0, which reads as the
+    // start of a UTF-8 sequence, but one that UTF-8 forbids.
+    row("Windows-1252 whose pairs only look like UTF-8", "# \xC0\xA0voir\n",
+        TTextEncoding::Windows1252);
 }
 
 void TestEncoding::detected() {

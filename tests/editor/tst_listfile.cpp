@@ -135,6 +135,14 @@ void TestListFile::changeOnDisk() {
     // Written again with the same bytes: not a change that saving would lose.
     Touch(sList);
     QVERIFY(!ChangedOnDisk(sList, stamp));
+    // Grown, with the time it had: a change, which the size alone tells.
+    Write(sList, "chat\nchien\n");
+    {
+        QFile file(sList);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(stamp.Modified, QFileDevice::FileModificationTime));
+    }
+    QVERIFY(ChangedOnDisk(sList, stamp));
     // Same size, other bytes, another time: a change.
     Write(sList, "chien");
     Touch(sList);

@@ -73,6 +73,9 @@ private slots:
             QCOMPARE(pMenu->indexOfChild(pChild), i);
             QCOMPARE(pChild->parent(), pMenu);
         }
+        // A reader that asks past either end gets no item, and no crash.
+        QVERIFY(!pMenu->child(pMenu->childCount()));
+        QVERIFY(!pMenu->child(-1));
         QAccessibleInterface* pOpener = pMenu->parent();
         QVERIFY(pOpener);
         QCOMPARE(pOpener->object(), w()->mOptions->menuAction());

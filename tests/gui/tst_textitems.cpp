@@ -265,6 +265,11 @@ private slots:
         const QString sNoun = w()->edSg->text();
         pNoun->editableTextInterface()->insertText(0, QStringLiteral("x"));
         QCOMPARE(w()->edSg->text(), sNoun);
+        pNoun->setText(QAccessible::Value, QStringLiteral("x"));
+        QCOMPARE(w()->edSg->text(), sNoun);
+        // And the answer takes a value set whole.
+        pIface->setText(QAccessible::Value, QStringLiteral("genou"));
+        QCOMPARE(w()->edPl->text(), QStringLiteral("genou"));
     }
 };
 

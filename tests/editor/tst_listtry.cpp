@@ -169,8 +169,10 @@ void TestListTry::drillOnPath() {
     QCOMPARE(FindDrill(pCwd->filePath("texte")), QDir(sBin).filePath("plurinoms"));
 }
 
+// A list without findings, so that trying it goes straight to the question
+// of its name.
 void TestListTry::untitledListNotSaved() {
-    w()->Model().InsertLines(0, {"genou"}, QStringLiteral("test"));
+    w()->Model().InsertLines(0, {NounFileLine("bijou", 'L', "")}, QStringLiteral("test"));
     expectFileDialog(QString());
     w()->mFileTry->trigger();
     QVERIFY(w()->FilePath().isEmpty());

@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace {
@@ -193,15 +192,21 @@ bool TfListes::MaybeSave() {
     return answer == QMessageBox::Discard;
 }
 
+QString TfListes::ListFolder() const {
+    return sPath.isEmpty() ? QDir::homePath() : QFileInfo(sPath).absolutePath();
+}
+
 void TfListes::mFileNewClick(QObject* /*Sender*/) {
     if (MaybeSave())
         NewList();
 }
 
 void TfListes::mFileOpenClick(QObject* /*Sender*/) {
-    const QString sChosen = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Ouvrir une liste"),
-        sPath.isEmpty() ? QDir::homePath() : QFileInfo(sPath).absolutePath(), sListFilter);
+    TFileChoice choice;
+    choice.Caption = QStringLiteral("Ouvrir une liste");
+    choice.StartFolder = ListFolder();
+    choice.Filter = sListFilter;
+    const QString sChosen = pChooser->Choose(this, choice);
     if (!sChosen.isEmpty())
         OpenFile(sChosen);
 }
@@ -214,18 +219,24 @@ void TfListes::mFileSaveClick(QObject* /*Sender*/) {
 }
 
 void TfListes::mFileSaveAsClick(QObject* /*Sender*/) {
-    const QString sStart =
-        sPath.isEmpty() ? QDir::home().filePath(QString::fromLatin1(sNounsFileName)) : sPath;
-    const QString sChosen = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Enregistrer la liste sous"), sStart, sListFilter);
+    TFileChoice choice;
+    choice.Kind = TFileChoice::SaveFile;
+    choice.Caption = QStringLiteral("Enregistrer la liste sous");
+    choice.StartFolder = ListFolder();
+    choice.ProposedName =
+        sPath.isEmpty() ? QString::fromLatin1(sNounsFileName) : QFileInfo(sPath).fileName();
+    choice.Filter = sListFilter;
+    const QString sChosen = pChooser->Choose(this, choice);
     if (!sChosen.isEmpty())
         SaveFile(sChosen);
 }
 
 void TfListes::mFileImportClick(QObject* /*Sender*/) {
-    const QString sChosen = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Importer des noms"),
-        sPath.isEmpty() ? QDir::homePath() : QFileInfo(sPath).absolutePath(), sImportFilter);
+    TFileChoice choice;
+    choice.Caption = QStringLiteral("Importer des noms");
+    choice.StartFolder = ListFolder();
+    choice.Filter = sImportFilter;
+    const QString sChosen = pChooser->Choose(this, choice);
     if (sChosen.isEmpty())
         return;
     std::string sBytes;

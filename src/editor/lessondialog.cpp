@@ -5,7 +5,6 @@
 #include "shownpath.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,8 +16,9 @@ const QString sCaption = QStringLiteral("Nouvelle leçon");
 } // namespace
 
 TfLesson::TfLesson(const TListDocument& docIn, const QString& sSourceListIn,
-                   const TLessonChoice& initial, QWidget* pParent)
-    : QDialog(pParent), doc(docIn), sSourceList(sSourceListIn), aSelection(initial.Rows) {
+                   const TLessonChoice& initial, TFileChooser& chooserIn, QWidget* pParent)
+    : QDialog(pParent), doc(docIn), sSourceList(sSourceListIn), chooser(chooserIn),
+      aSelection(initial.Rows) {
     setupUi(this);
     bbButtons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Créer la leçon"));
     for (const char cKind : aRuleKinds)
@@ -128,8 +128,11 @@ void TfLesson::Tell(const QString& sText) {
 }
 
 void TfLesson::btBrowseClick(QObject* /*Sender*/) {
-    const QString sFolder = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Dossier où créer la leçon"), ParentFolder());
+    TFileChoice choice;
+    choice.Kind = TFileChoice::Folder;
+    choice.Caption = QStringLiteral("Dossier où créer la leçon");
+    choice.StartFolder = ParentFolder();
+    const QString sFolder = chooser.Choose(this, choice);
     if (!sFolder.isEmpty())
         edParent->setText(Shown(sFolder));
 }

@@ -4,6 +4,7 @@
 // teacher confirms, and stays open with the reason when it cannot.
 #pragma once
 
+#include "filechooser.h"
 #include "findingsbox.h"
 #include "lesson.h"
 #include "ui_lessondialog.h"
@@ -17,9 +18,10 @@ class TfLesson : public QDialog, public Ui::TfLesson {
 
 public:
     // initial: the choice that the window's filters and selection suggest;
-    // its rows, when there are any, are the selection offered.
+    // its rows, when there are any, are the selection offered. The folder
+    // is browsed for with chooser.
     TfLesson(const TListDocument& doc, const QString& sSourceList, const TLessonChoice& initial,
-             QWidget* pParent = nullptr);
+             TFileChooser& chooser, QWidget* pParent = nullptr);
 
     // Once accepted: the lesson made, and how many nouns it took.
     const TLessonPlan& Plan() const { return plan; }
@@ -46,6 +48,7 @@ private:
 
     const TListDocument& doc;
     const QString sSourceList;
+    TFileChooser& chooser;
     const std::vector<int> aSelection;
     TLessonPlan plan;
     int iMade = 0;

@@ -10,7 +10,6 @@
 #include "worksheetdialog.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QPrintDialog>
@@ -85,7 +84,7 @@ void TfListes::mLessonNewClick(QObject* /*Sender*/) {
         initial.Source = TLessonSource::Group;
     else if (!sKind.isEmpty())
         initial.Source = TLessonSource::Kind;
-    TfLesson dialog(doc, sPath, initial, this);
+    TfLesson dialog(doc, sPath, initial, *pChooser, this);
     dialog.CheckRows = [this](const std::vector<int>& aRows) {
         return AskAboutRows(doc, aRows, sOfTheLesson);
     };
@@ -115,9 +114,11 @@ void TfListes::mLessonMenuClick(QObject* /*Sender*/) {
     // The open list's folder is the lesson to offer, once it is saved as the
     // drill will read it.
     const QString sListFolder = sPath.isEmpty() ? QString() : QFileInfo(sPath).absolutePath();
-    const QString sFolder = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Dossier de la leçon à mettre dans le menu"),
-        sListFolder.isEmpty() ? DefaultLessonsDir() : sListFolder);
+    TFileChoice choice;
+    choice.Kind = TFileChoice::Folder;
+    choice.Caption = QStringLiteral("Dossier de la leçon à mettre dans le menu");
+    choice.StartFolder = sListFolder.isEmpty() ? DefaultLessonsDir() : sListFolder;
+    const QString sFolder = pChooser->Choose(this, choice);
     if (sFolder.isEmpty())
         return;
     if (QFileInfo(sFolder) == QFileInfo(sListFolder) && !stack.isClean()) {
@@ -194,17 +195,18 @@ void TfListes::mFileExportPdfClick(QObject* /*Sender*/) {
     const auto pSheet = AskWorksheet(this, doc, QStringLiteral("Exporter…"), sTitle);
     if (!pSheet)
         return;
-    const QString sFolder = sPath.isEmpty() ? DefaultLessonsDir() : QFileInfo(sPath).absolutePath();
     const QString sName = SuggestedFolderName(sTitle);
-    QFileDialog dialog(this, QStringLiteral("Exporter en PDF"),
-                       QDir(sFolder).filePath(sName.isEmpty() ? QStringLiteral("Fiche") : sName),
-                       QStringLiteral("Documents PDF (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // The suffix is added before the question about a file of that name.
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    TFileChoice choice;
+    choice.Kind = TFileChoice::SaveFile;
+    choice.Caption = QStringLiteral("Exporter en PDF");
+    choice.StartFolder = sPath.isEmpty() ? DefaultLessonsDir() : QFileInfo(sPath).absolutePath();
+    choice.ProposedName =
+        (sName.isEmpty() ? QStringLiteral("Fiche") : sName) + QStringLiteral(".pdf");
+    choice.Filter = QStringLiteral("Documents PDF (*.pdf)");
+    choice.DefaultSuffix = QStringLiteral("pdf");
+    const QString sPdf = pChooser->Choose(this, choice);
+    if (sPdf.isEmpty())
         return;
-    const QString sPdf = dialog.selectedFiles().front();
     QString sError;
     const int iPages = ExportWorksheetPdf(*pSheet, sPdf, sError);
     if (iPages == 0) {

@@ -2,6 +2,7 @@
 // cannot express, the routing of its commands, its title and its events.
 #include "listes.h"
 
+#include "dialogfilechooser.h"
 #include "flowlayout.h"
 #include "guard.h"
 #include "keeponscreen.h"
@@ -43,7 +44,8 @@ QString DroppedFile(const QMimeData* pData) {
 
 TfListes::TfListes(QWidget* pParent, QSettings* pSettings)
     : QMainWindow(pParent), pDictionary(TFrenchDictionary::Open()),
-      model(doc, stack, pDictionary.get()), filter(model), recent(pSettings) {
+      model(doc, stack, pDictionary.get()), filter(model), recent(pSettings),
+      pChooser(std::make_shared<TDialogFileChooser>()) {
     fListes = this;
     LoadEditorResources();
     setupUi(this);
@@ -62,6 +64,11 @@ TfListes::~TfListes() {
     tvNouns->setModel(nullptr);
     if (fListes == this)
         fListes = nullptr;
+}
+
+void TfListes::SetFileChooser(std::shared_ptr<TFileChooser> pChooserIn) {
+    if (pChooserIn)
+        pChooser = std::move(pChooserIn);
 }
 
 void TfListes::BuildLayout() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "dictionary.h"
+#include "filechooser.h"
 #include "findingsbox.h"
 #include "listdocument.h"
 #include "listfile.h"
@@ -95,6 +96,11 @@ public:
     TListFilter& Filter() { return filter; }
     QUndoStack& Stack() { return stack; }
 
+    // Every file and folder the window and its dialogs have chosen goes
+    // through the chooser: the platform's file dialog unless another is set.
+    void SetFileChooser(std::shared_ptr<TFileChooser> pChooserIn);
+    TFileChooser& FileChooser() { return *pChooser; }
+
     // Where the drill is looked for first: the editor's own folder.
     QString sDrillDir;
 
@@ -125,6 +131,8 @@ private:
     void OfferLookalikes();
     void LoadBytes(std::string sText, const QString& sPathIn, const TDiskStamp& stampIn);
     QString ListName() const;
+    // Where choosing a file starts: the list's folder, or home for a new list.
+    QString ListFolder() const;
 
     // Rows of the list (the model's, not the filter's).
     std::vector<int> SelectedRows() const;
@@ -149,6 +157,7 @@ private:
     TRecentFiles recent;
     QString sPath;
     TDiskStamp stamp;
+    std::shared_ptr<TFileChooser> pChooser;
 };
 
 // The main window, reachable from the moment its construction begins.

@@ -1,13 +1,13 @@
 // The base of the editor's window tests: a fresh window in a temporary
 // folder for each test function, its recent files in settings of its own,
-// and the answerer of its boxes and file dialogs.
+// the answerer of its boxes and the chooser that answers its file choices.
 #pragma once
 
 #include "listes.h"
 #include "modal.h"
+#include "scriptedfilechooser.h"
 #include "tempdir.h"
 
-#include <QFileDialog>
 #include <QSettings>
 #include <QtTest>
 
@@ -18,6 +18,7 @@ class TEditorTest : public QObject {
 protected:
     std::unique_ptr<TTempCwd> pCwd;
     std::unique_ptr<TModalAnswerer> pAnswerer;
+    std::shared_ptr<TScriptedFileChooser> pChooser;
     std::unique_ptr<QSettings> pSettings;
     std::unique_ptr<TfListes> pWindow;
     TfListes* w() { return pWindow.get(); }
@@ -35,6 +36,8 @@ protected:
         pSettings =
             std::make_unique<QSettings>(pCwd->filePath("settings.ini"), QSettings::IniFormat);
         pWindow = std::make_unique<TfListes>(nullptr, pSettings.get());
+        pChooser = std::make_shared<TScriptedFileChooser>();
+        pWindow->SetFileChooser(pChooser);
         pWindow->show();
         pWindow->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(pWindow.get()));
@@ -42,7 +45,10 @@ protected:
     void end() {
         QVERIFY2(pAnswerer->unexpected().isEmpty(), qPrintable(pAnswerer->unexpected().join(", ")));
         QCOMPARE(pAnswerer->pending(), 0);
+        QVERIFY2(pChooser->unexpected().isEmpty(), qPrintable(pChooser->unexpected().join(", ")));
+        QCOMPARE(pChooser->pending(), 0);
         pWindow.reset();
+        pChooser.reset();
         pSettings.reset();
         pAnswerer.reset();
         pCwd.reset();
@@ -59,18 +65,9 @@ protected:
     }
     QByteArray documentBytes() { return QByteArray::fromStdString(w()->Document().Bytes()); }
 
-    // The next file dialog chooses sPath (or is cancelled, for an empty one).
-    void expectFileDialog(const QString& sPath) {
-        pAnswerer->expect([sPath](QWidget* pModal) {
-            auto* pDialog = qobject_cast<QFileDialog*>(pModal);
-            if (!pDialog || sPath.isEmpty()) {
-                pModal->close();
-                return;
-            }
-            pDialog->selectFile(sPath);
-            QMetaObject::invokeMethod(pDialog, "accept");
-        });
-    }
+    // The next file or folder choice chooses sPath (or is cancelled, for an
+    // empty one); what it asked is pChooser->last().
+    void expectFileChoice(const QString& sPath) { pChooser->answer(sPath); }
     // The row of the list that holds sNoun, or -1.
     int rowOf(const QString& sNoun) {
         TListModel& model = w()->Model();

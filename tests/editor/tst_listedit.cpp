@@ -255,9 +255,14 @@ void TestListEdit::wordsImported() {
     const QString sPath = file("mots.txt", aWords.toStdString());
     const int iRows = w()->Model().rowCount();
     selectRows({iRows - 1});
-    expectFileDialog(sPath);
+    expectFileChoice(sPath);
     const auto pOffer = pAnswerer->expectBox(QMessageBox::Yes);
     w()->mFileImport->trigger();
+    QCOMPARE(pChooser->last().Kind, TFileChoice::OpenFile);
+    QCOMPARE(pChooser->last().Caption, QStringLiteral("Importer des noms"));
+    QCOMPARE(pChooser->last().StartFolder, pCwd->path()); // the list's folder
+    QVERIFY2(pChooser->last().Filter.startsWith(QStringLiteral("Textes et tableaux (*.txt *.csv)")),
+             qPrintable(pChooser->last().Filter));
     QVERIFY(pOffer->bSeen);
     QCOMPARE(w()->Model().rowCount(), iRows + 3);
     QCOMPARE(w()->Model().Info(iRows).Noun, QStringLiteral("bijou"));

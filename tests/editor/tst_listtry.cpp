@@ -173,8 +173,9 @@ void TestListTry::drillOnPath() {
 // of its name.
 void TestListTry::untitledListNotSaved() {
     w()->Model().InsertLines(0, {NounFileLine("bijou", 'L', "")}, QStringLiteral("test"));
-    expectFileDialog(QString());
+    expectFileChoice(QString());
     w()->mFileTry->trigger();
+    QCOMPARE(pChooser->last().Kind, TFileChoice::SaveFile);
     QVERIFY(w()->FilePath().isEmpty());
     QVERIFY(w()->isWindowModified());
     QVERIFY(!w()->sbStatus->currentMessage().contains(QStringLiteral("lancé")));

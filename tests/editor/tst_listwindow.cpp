@@ -50,6 +50,7 @@ private slots:
     void leavingWithChangesAsks();
     void unreadableFile();
     void tooManyLines();
+    void openedFromTheMenu();
     void newListSavedUnderAName();
     void recentFiles();
     void droppedFile();
@@ -275,14 +276,40 @@ void TestListWindow::tooManyLines() {
     QCOMPARE(w()->Model().rowCount(), int(iMostLines));
 }
 
+// "Ouvrir…" starts in the home folder for a new list, in the open list's
+// folder after; a cancelled choice keeps the list shown.
+void TestListWindow::openedFromTheMenu() {
+    QVERIFY(QDir(pCwd->path()).mkpath("5e B"));
+    const QString sList = file("5e B/plurinoms.txt", Line("cheval", 'L'));
+    expectFileChoice(sList);
+    w()->mFileOpen->trigger();
+    QCOMPARE(pChooser->last().Kind, TFileChoice::OpenFile);
+    QCOMPARE(pChooser->last().Caption, QStringLiteral("Ouvrir une liste"));
+    QCOMPARE(pChooser->last().StartFolder, QDir::homePath());
+    QCOMPARE(pChooser->last().Filter,
+             QStringLiteral("Listes de noms (*.txt);;Tous les fichiers (*)"));
+    QCOMPARE(w()->FilePath(), sList);
+    expectFileChoice(QString());
+    w()->mFileOpen->trigger();
+    QCOMPARE(pChooser->asked().size(), std::size_t(2));
+    QCOMPARE(pChooser->last().StartFolder, pCwd->filePath("5e B"));
+    QCOMPARE(w()->FilePath(), sList);
+    QCOMPARE(rowOf(QStringLiteral("cheval")), 0);
+}
+
 void TestListWindow::newListSavedUnderAName() {
     TListModel& model = w()->Model();
     const int iRows = model.rowCount();
     model.InsertLines(iRows, {Line("cheval", 'L', "")}, QStringLiteral("test"));
     QVERIFY(w()->isWindowModified());
     const QString sPath = pCwd->filePath("5eB.txt");
-    expectFileDialog(sPath);
+    expectFileChoice(sPath);
     w()->mFileSaveClick(w());
+    // A new list is offered under the name the drill reads, in the home folder.
+    QCOMPARE(pChooser->last().Kind, TFileChoice::SaveFile);
+    QCOMPARE(pChooser->last().Caption, QStringLiteral("Enregistrer la liste sous"));
+    QCOMPARE(pChooser->last().StartFolder, QDir::homePath());
+    QCOMPARE(pChooser->last().ProposedName, QStringLiteral("plurinoms.txt"));
     QCOMPARE(w()->FilePath(), sPath);
     QCOMPARE(bytesOf(sPath), documentBytes());
     QVERIFY(bytesOf(sPath).endsWith(QByteArray::fromStdString(Line("cheval", 'L'))));
@@ -290,8 +317,11 @@ void TestListWindow::newListSavedUnderAName() {
     QVERIFY(!w()->isWindowModified());
     // A cancelled dialog saves nothing.
     model.InsertLines(0, {"# x"}, QStringLiteral("test"));
-    expectFileDialog(QString());
+    expectFileChoice(QString());
     w()->mFileSaveAsClick(w());
+    // A saved list is offered under its own name, in its own folder.
+    QCOMPARE(pChooser->last().StartFolder, pCwd->path());
+    QCOMPARE(pChooser->last().ProposedName, QStringLiteral("5eB.txt"));
     QVERIFY(w()->isWindowModified());
     QCOMPARE(w()->FilePath(), sPath);
 }

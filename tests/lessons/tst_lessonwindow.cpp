@@ -1,8 +1,8 @@
 // The "Leçon" menu of the editor's window and its paper, headless: a lesson
 // made from what the teacher looks at (the filter's ending, the rows
 // selected), drawn at random, refused a bad folder name, asked before a
-// folder is replaced, put in the menu; the lessons of the menu listed and
-// taken out; the worksheet exported as PDF.
+// folder is replaced, made in a folder browsed for, put in the menu; the lessons of the menu listed
+// and taken out; the worksheet exported as PDF.
 #include "editorwindow.h"
 #include "lessondialog.h"
 #include "lessontest.h"
@@ -47,6 +47,7 @@ private slots:
     void selectedRows();
     void badFolderName();
     void existingFolderAsked();
+    void folderBrowsed();
     void lessonFolderPutInMenu();
     void menuLessonsListedAndRemoved();
     void exportedAsPdf();
@@ -207,6 +208,34 @@ void TestLessonWindow::existingFolderAsked() {
     QVERIFY(LessonNouns(sFolder).size() > 600);
 }
 
+// "Parcourir…" starts in the folder the field names and writes the one
+// chosen there as the teacher reads it; a cancelled choice changes nothing.
+void TestLessonWindow::folderBrowsed() {
+    openShipped();
+    const QString sClasses = pHome->filePath(QStringLiteral("Classes"));
+    QVERIFY(QDir().mkpath(sClasses));
+    expectFileChoice(sClasses);
+    expectFileChoice(QString());
+    QStringList aShown;
+    expectLesson([&](TfLesson* pDialog) {
+        pDialog->btBrowse->click();
+        aShown << pDialog->edParent->text();
+        pDialog->btBrowse->click();
+        aShown << pDialog->edParent->text();
+        pDialog->edTitle->setText(QStringLiteral("Révisions"));
+        pDialog->ckMenu->setChecked(false);
+    });
+    w()->mLessonNew->trigger();
+    QCOMPARE(aShown, QStringList({"~/Classes", "~/Classes"}));
+    const std::vector<TFileChoice>& aAsked = pChooser->asked();
+    QCOMPARE(aAsked.size(), std::size_t(2));
+    QCOMPARE(aAsked[0].Kind, TFileChoice::Folder);
+    QCOMPARE(aAsked[0].Caption, QStringLiteral("Dossier où créer la leçon"));
+    QCOMPARE(aAsked[0].StartFolder, pHome->filePath(QStringLiteral("Plurinoms")));
+    QCOMPARE(aAsked[1].StartFolder, sClasses);
+    QVERIFY(LessonNouns(QDir(sClasses).filePath(QStringLiteral("Révisions"))).size() > 600);
+}
+
 // A folder that holds a lesson goes into the menu under the title its list
 // gives itself.
 void TestLessonWindow::lessonFolderPutInMenu() {
@@ -216,7 +245,7 @@ void TestLessonWindow::lessonFolderPutInMenu() {
     QVERIFY(list.open(QIODevice::WriteOnly));
     list.write("# Leçon : 4e A — révisions\n\ncheval                        L\n");
     list.close();
-    expectFileDialog(sFolder);
+    expectFileChoice(sFolder);
     QString sOffered;
     pAnswerer->expect([&](QWidget* pModal) {
         auto* pInput = qobject_cast<QInputDialog*>(pModal);
@@ -225,6 +254,10 @@ void TestLessonWindow::lessonFolderPutInMenu() {
         pInput->accept();
     });
     w()->mLessonMenu->trigger();
+    // A new list has no folder of its own: the choice starts in the lessons' folder.
+    QCOMPARE(pChooser->last().Kind, TFileChoice::Folder);
+    QCOMPARE(pChooser->last().Caption, QStringLiteral("Dossier de la leçon à mettre dans le menu"));
+    QCOMPARE(pChooser->last().StartFolder, pHome->filePath(QStringLiteral("Plurinoms")));
     QCOMPARE(sOffered, QStringLiteral("4e A — révisions"));
     const std::vector<TLessonEntry> aEntries = LessonEntries(UserApplicationsDir());
     QCOMPARE(aEntries.size(), std::size_t(1));
@@ -279,10 +312,15 @@ void TestLessonWindow::exportedAsPdf() {
         pDialog->rbShuffled->setChecked(true);
         pDialog->accept();
     });
-    // Named without its suffix: the dialog adds it.
-    expectFileDialog(pCwd->filePath(QStringLiteral("fiche")));
+    expectFileChoice(pCwd->filePath(QStringLiteral("fiche.pdf")));
     w()->mFileExportPdf->trigger();
     QVERIFY(bOffered);
+    // Offered under the worksheet's title, beside the list, as a PDF.
+    QCOMPARE(pChooser->last().Kind, TFileChoice::SaveFile);
+    QCOMPARE(pChooser->last().Caption, QStringLiteral("Exporter en PDF"));
+    QCOMPARE(pChooser->last().StartFolder, pCwd->path());
+    QCOMPARE(pChooser->last().ProposedName, QStringLiteral("Toute la liste.pdf"));
+    QCOMPARE(pChooser->last().DefaultSuffix, QStringLiteral("pdf"));
     const QString sPdf = pCwd->filePath(QStringLiteral("fiche.pdf"));
     QVERIFY(bytesOf(sPdf).startsWith("%PDF-"));
     const TRun text = RunProgram(QStringLiteral("pdftotext"), {sPdf, QStringLiteral("-")});

@@ -98,15 +98,6 @@ private:
         });
         return pSeen;
     }
-    // The folder dialog chooses sFolder.
-    void expectFolder(const QString& sFolder) {
-        pAnswerer->expect([sFolder](QWidget* pModal) {
-            auto* pDialog = qobject_cast<QFileDialog*>(pModal);
-            QVERIFY2(pDialog, qPrintable(pModal->windowTitle()));
-            pDialog->setDirectory(sFolder);
-            QMetaObject::invokeMethod(pDialog, "accept");
-        });
-    }
     // What the action opens once it goes ahead: it is closed, and bGoneOn set.
     void expectGoneOn(TAction action, bool& bGoneOn) {
         pAnswerer->expect([action, &bGoneOn](QWidget* pModal) {
@@ -235,7 +226,7 @@ void TestListFindings::actions() {
     w()->cbCode->setCurrentIndex(w()->cbCode->findData(QStringLiteral("L")));
     w()->edFind->setFocus();
     if (action == TAction::Menu)
-        expectFolder(sClass);
+        expectFileChoice(sClass);
     if (action == TAction::Lesson)
         expectLesson();
     std::shared_ptr<TSeenFindings> pBox;
@@ -288,7 +279,7 @@ void TestListFindings::menuOfAnotherFolderOpensIt() {
     list.close();
     pCwd->write("classe/plurinoms.txt", sClean);
     QVERIFY(w()->OpenFile(QDir(sClass).filePath(QStringLiteral("plurinoms.txt"))));
-    expectFolder(sLesson);
+    expectFileChoice(sLesson);
     const auto pBox = expectFindings(TAnswer::Correct);
     w()->mLessonMenu->trigger();
     QTRY_COMPARE(pAnswerer->pending(), 0);

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
         return Report(QStringLiteral("main window"), {QStringLiteral("the list did not open")});
     int iFaults = Report(QStringLiteral("main window"), WindowFaults(&window));
 
-    TfLesson lesson(window.Document(), sList, TLessonChoice(), &window);
+    TfLesson lesson(window.Document(), sList, TLessonChoice(), window.FileChooser(), &window);
     iFaults += Check(QStringLiteral("lesson dialog"), &lesson);
     TfWorksheet sheet(QStringLiteral("Le pluriel des noms"), 20, QStringLiteral("Imprimer"),
                       &window);

@@ -140,7 +140,7 @@ std::string WithoutLookalikes(std::string_view sText, int& iCount) {
     if ((iInNoun == 0 && !bCode && iInPlurals == 0) || !NounFieldError(sNoun).empty())
         return std::string(sText);
     iCount = iInNoun + (bCode ? 1 : 0) + iInPlurals;
-    return FormatNounLine(sNoun, bCode ? pCode->Typed[0] : noun.Kind, sFree);
+    return FormatNounLine(sNoun, bCode ? pCode->Typed : NounLineCode(sText), sFree);
 }
 
 } // namespace

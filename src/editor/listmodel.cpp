@@ -319,11 +319,9 @@ bool TListModel::setData(const QModelIndex& index, const QVariant& value, int iR
         return false;
     }
     const QString sAction = QStringLiteral("Nom « %1 »").arg(FromUtf8(sNoun));
-    if (kind == TLineKind::Noun) {
-        TNoun noun;
-        ParseNounLine(sLine, noun);
-        return SetLine(iRow, FormatNounLine(sNoun, noun.Kind, NounLineFree(sLine)), sAction);
-    }
+    if (kind == TLineKind::Noun)
+        return SetLine(iRow, FormatNounLine(sNoun, NounLineCode(sLine), NounLineFree(sLine)),
+                       sAction);
     return SetLine(iRow, sNoun, sAction); // a noun without a code, until one is chosen
 }
 

@@ -87,14 +87,18 @@ std::string NounLineNoun(std::string_view sLine) {
     return std::string(UTF8Trim(sLine));
 }
 
-std::string FormatNounLine(std::string_view sNoun, char cKind, std::string_view sFree) {
+std::string FormatNounLine(std::string_view sNoun, std::string_view sCode, std::string_view sFree) {
     std::string s(sNoun);
     const std::int32_t iChars = UTF8Length(sNoun);
     if (iChars < iNounFieldChars)
         s.append(std::size_t(iNounFieldChars - iChars), ' ');
-    s += cKind;
+    s.append(sCode);
     s.append(sFree);
     return s;
+}
+
+std::string FormatNounLine(std::string_view sNoun, char cKind, std::string_view sFree) {
+    return FormatNounLine(sNoun, std::string_view(&cKind, 1), sFree);
 }
 
 std::string NounFieldError(std::string_view sNoun) {

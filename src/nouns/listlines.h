@@ -48,7 +48,10 @@ std::string_view NounLineFree(std::string_view sLine);
 std::string NounLineNoun(std::string_view sLine);
 
 // A noun line in the fixed columns: sNoun padded with spaces to 30 characters,
-// cKind as character 31, then sFree. sNoun must pass NounFieldError.
+// sCode as character 31, then sFree. sNoun must pass NounFieldError. sCode is
+// a whole character: a line rewritten keeps a code of several bytes whole.
+std::string FormatNounLine(std::string_view sNoun, std::string_view sCode,
+                           std::string_view sFree = {});
 std::string FormatNounLine(std::string_view sNoun, char cKind, std::string_view sFree = {});
 
 // Why sNoun cannot stand in the noun field of a line, in French; empty when it

@@ -149,6 +149,11 @@ void TestListActions::lookalikesInALine_data() {
     row("a dash as the code", Line("chat", '-').substr(0, 30) + "\u2212 # x\n", 1,
         Line("chat", '-', " # x\n"));
     row("an invisible character in the noun", Line("ch\u200Bat", '-'), 1, Line("chat", '-'));
+    // The code is kept whole, all its bytes, when only the noun changes.
+    const std::string sAil = "l\u2019ail" + std::string(25, ' ');
+    const std::string sAilTyped = "l'ail" + std::string(25, ' ');
+    row("a noun mended, an invisible code", sAil + "\u200B\n", 1, sAilTyped + "\u200B\n");
+    row("a noun mended, an accented code", sAil + "\u00E9 x\n", 1, sAilTyped + "\u00E9 x\n");
 }
 
 void TestListActions::lookalikesInALine() {

@@ -117,6 +117,8 @@ void TestModel::edits_data() {
     row("noun trimmed", Line("chat", '-'), 0, iNoun, "  chien ", Line("chien", '-'));
     row("a noun of 30 accented letters", Line("a", '-'), 0, iNoun, "éééééééééééééééééééééééééééééé",
         Line("éééééééééééééééééééééééééééééé", '-'));
+    row("noun, an accented code kept whole", "chevl" + std::string(25, ' ') + "\u00E9 x\n", 0,
+        iNoun, "cheval", "cheval" + std::string(24, ' ') + "\u00E9 x\n");
     row("an empty noun filled", std::string(30, ' ') + "-\n", 0, iNoun, "chat", Line("chat", '-'));
     row("the code of a noun without one", "bijou\n", 0, iCode, "L", Line("bijou", 'L'));
     row("the noun of a noun without one stays without", "bjou\n", 0, iNoun, "bijou", "bijou\n");

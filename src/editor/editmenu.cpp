@@ -7,6 +7,7 @@
 #include "counted.h"
 #include "importtext.h"
 #include "listlines.h"
+#include "nounlist.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -203,10 +204,24 @@ void TfListes::mEditConfirmClick(QObject* /*Sender*/) {
 }
 
 void TfListes::mEditLookalikesClick(QObject* /*Sender*/) {
-    const int iReplaced = model.ReplaceLookalikes();
-    ShowChange(iReplaced == 0
-                   ? QStringLiteral("Aucun caractère typographique dans les noms.")
-                   : CountedText(iReplaced, "caractère remplacé.", "caractères remplacés."));
+    std::vector<int> aLeftRows;
+    const int iReplaced = model.ReplaceLookalikes(&aLeftRows);
+    QStringList aStatus;
+    if (iReplaced > 0 || aLeftRows.empty())
+        aStatus << (iReplaced == 0
+                        ? QStringLiteral("Aucun caractère typographique dans les noms.")
+                        : CountedText(iReplaced, "caractère remplacé.", "caractères remplacés."));
+    // Named, so that the teacher can shorten those nouns by hand.
+    if (!aLeftRows.empty()) {
+        TNounLines aLines;
+        for (const int iRow : aLeftRows)
+            aLines.push_back(iRow + 1);
+        aStatus << QString::fromStdString(NounLinesMessage("Caractères non remplacés", aLines,
+                                                           "le nom ne tiendrait plus dans ses " +
+                                                               std::to_string(iNounFieldChars) +
+                                                               " caractères."));
+    }
+    ShowChange(aStatus.join(u' '));
 }
 
 void TfListes::mEditFindClick(QObject* /*Sender*/) {

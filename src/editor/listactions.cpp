@@ -110,21 +110,34 @@ int TListModel::ConfirmSuggested(const std::vector<TSuggestedCode>& aCodes) {
 
 namespace {
 
+// A line with its look-alike characters replaced, how many were, and whether
+// the line was left because its noun would no longer fit.
+struct TWithoutLookalikes {
+    std::string Text;
+    int Count = 0;
+    bool Left = false;
+};
+
 // The line with the look-alike characters of its noun, its code and the
 // plurals it gives replaced, a noun line written again in its columns (a
-// ligature or an invisible character changes the noun's length); iCount
-// gets how many were replaced. The line as it is when there is none, or
-// when the noun would no longer fit.
-std::string WithoutLookalikes(std::string_view sText, int& iCount) {
-    iCount = 0;
+// ligature or an invisible character changes the noun's length). The line
+// as it is when there is none, or, marked Left, when the noun would no
+// longer fit: a line without a code grown to 31 characters would have its
+// last letter read as the code.
+TWithoutLookalikes WithoutLookalikes(std::string_view sText) {
     const TLineKind kind = LineKindOf(sText);
     if (kind == TLineKind::Short) {
-        iCount = ::CountLookalikes(sText);
-        return std::string(UTF8Trim(ReplaceLookalikes(sText)));
+        const int iCount = ::CountLookalikes(sText);
+        if (iCount == 0)
+            return {std::string(sText)};
+        std::string sNoun(UTF8Trim(ReplaceLookalikes(sText)));
+        if (!NounFieldError(sNoun).empty())
+            return {std::string(sText), 0, true};
+        return {std::move(sNoun), iCount};
     }
     TNoun noun;
     if (kind != TLineKind::Noun || !ParseNounLine(sText, noun))
-        return std::string(sText);
+        return {std::string(sText)};
     const TLookalike* pCode = FindLookalike(NounLineCode(sText));
     const bool bCode = pCode && pCode->Typed.size() == 1;
     const int iInNoun = ::CountLookalikes(noun.Singular);
@@ -137,34 +150,34 @@ std::string WithoutLookalikes(std::string_view sText, int& iCount) {
         if (iInPlurals > 0)
             sFree = ReplaceLookalikes(part.Text) + std::string(part.Comment);
     }
-    if ((iInNoun == 0 && !bCode && iInPlurals == 0) || !NounFieldError(sNoun).empty())
-        return std::string(sText);
-    iCount = iInNoun + (bCode ? 1 : 0) + iInPlurals;
-    return FormatNounLine(sNoun, bCode ? pCode->Typed : NounLineCode(sText), sFree);
+    if (iInNoun == 0 && !bCode && iInPlurals == 0)
+        return {std::string(sText)};
+    if (!NounFieldError(sNoun).empty())
+        return {std::string(sText), 0, true};
+    return {FormatNounLine(sNoun, bCode ? pCode->Typed : NounLineCode(sText), sFree),
+            iInNoun + (bCode ? 1 : 0) + iInPlurals};
 }
 
 } // namespace
 
 int TListModel::CountLookalikes() const {
     int iCount = 0;
-    for (int iRow = 0; iRow < doc.LineCount(); ++iRow) {
-        int iInLine = 0;
-        WithoutLookalikes(doc.Text(iRow), iInLine);
-        iCount += iInLine;
-    }
+    for (int iRow = 0; iRow < doc.LineCount(); ++iRow)
+        iCount += WithoutLookalikes(doc.Text(iRow)).Count;
     return iCount;
 }
 
-int TListModel::ReplaceLookalikes() {
+int TListModel::ReplaceLookalikes(std::vector<int>* pLeftRows) {
     std::vector<TSetLinesCommand::TEdit> aEdits;
     int iCount = 0;
     for (int iRow = 0; iRow < doc.LineCount(); ++iRow) {
-        int iInLine = 0;
-        std::string sNew = WithoutLookalikes(doc.Text(iRow), iInLine);
-        if (iInLine == 0)
+        TWithoutLookalikes line = WithoutLookalikes(doc.Text(iRow));
+        if (line.Left && pLeftRows)
+            pLeftRows->push_back(iRow);
+        if (line.Count == 0)
             continue;
-        iCount += iInLine;
-        aEdits.push_back({iRow, std::move(sNew)});
+        iCount += line.Count;
+        aEdits.push_back({iRow, std::move(line.Text)});
     }
     if (!aEdits.empty())
         stack.push(new TSetLinesCommand(

@@ -87,9 +87,11 @@ public:
     // Writes the codes aCodes into their lines, one undo step; returns how many.
     int ConfirmSuggested(const std::vector<TSuggestedCode>& aCodes);
     // The look-alike characters in the nouns and codes, and their
-    // replacement all at once (returns how many were replaced).
+    // replacement all at once (returns how many were replaced). A line whose
+    // noun would no longer fit its 30 characters, or would stop being a noun,
+    // is left as it is: pLeftRows, when given, gets those rows.
     int CountLookalikes() const;
-    int ReplaceLookalikes();
+    int ReplaceLookalikes(std::vector<int>* pLeftRows = nullptr);
 
     TListDocument& Document() const { return doc; }
 

@@ -132,15 +132,23 @@ void TestListActions::lookalikesInALine_data() {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<int>("count");
     QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<bool>("tooLong");
     const auto row = [](const char* sName, const std::string& sLine, int iCount,
-                        const std::string& sAfter) {
+                        const std::string& sAfter, bool bTooLong = false) {
         QTest::newRow(sName) << QByteArray::fromStdString(sLine) << iCount
-                             << QByteArray::fromStdString(sAfter);
+                             << QByteArray::fromStdString(sAfter) << bTooLong;
     };
     const std::string s29(29, 'e'), s28(28, 'e');
     // fi for the ligature makes the noun a character longer: at 30 already,
     // its code would go to character 32, the last letter taken for the code.
-    row("a ligature in a noun of 30", Line("\uFB01" + s29, '-'), 0, Line("\uFB01" + s29, '-'));
+    row("a ligature in a noun of 30", Line("\uFB01" + s29, '-'), 0, Line("\uFB01" + s29, '-'),
+        true);
+    // Without a code, 31 characters would make the last letter the code.
+    row("a ligature in a line of 30 without a code", "\uFB01" + s29 + "\n", 0,
+        "\uFB01" + s29 + "\n", true);
+    row("a ligature in a line of 29 without a code", "\uFB01" + s28 + "\n", 1, "fi" + s28 + "\n");
+    // Without its invisible character, the line would become a comment.
+    row("a line without a code that would begin with #", "\u200B# x\n", 0, "\u200B# x\n", true);
     row("a ligature in a noun of 29", Line("\uFB01" + s28, '-'), 1, Line("fi" + s28, '-'));
     // An invisible character as the code stands for no code: nothing to
     // type in its place, and the line is left for the teacher to mend.
@@ -160,9 +168,12 @@ void TestListActions::lookalikesInALine() {
     QFETCH(QByteArray, line);
     QFETCH(int, count);
     QFETCH(QByteArray, after);
+    QFETCH(bool, tooLong);
     TTable table(line.toStdString());
     QCOMPARE(table.model.CountLookalikes(), count);
-    QCOMPARE(table.model.ReplaceLookalikes(), count);
+    std::vector<int> aLeft;
+    QCOMPARE(table.model.ReplaceLookalikes(&aLeft), count);
+    QCOMPARE(aLeft, tooLong ? std::vector<int>{0} : std::vector<int>{});
     QCOMPARE(table.bytes(), after);
     QCOMPARE(table.stack.count(), count > 0 ? 1 : 0);
 }

@@ -45,6 +45,7 @@ private slots:
     void titleFollowsTheUndoStack();
     void lookalikesOffered_data();
     void lookalikesOffered();
+    void lookalikesLeftAreNamed();
     void changedByAnotherProgram();
     void leavingWithChangesAsks_data();
     void leavingWithChangesAsks();
@@ -190,6 +191,17 @@ void TestListWindow::lookalikesOffered() {
     QCOMPARE(documentBytes(), after);
     // The replacement is one step of its own, undone as such.
     QCOMPARE(w()->Stack().count(), answer == QMessageBox::Yes ? 1 : 0);
+}
+
+// A noun that "fi" would make too long is left, and its line named.
+void TestListWindow::lookalikesLeftAreNamed() {
+    const std::string sLong = "\uFB01" + std::string(29, 'e') + "\n";
+    QVERIFY(w()->OpenFile(file("liste.txt", Line("chat", '-') + sLong)));
+    w()->mEditLookalikes->trigger();
+    QCOMPARE(w()->sbStatus->currentMessage(),
+             QStringLiteral("Caractères non remplacés : ligne 2 : le nom ne tiendrait plus dans "
+                            "ses 30 caractères."));
+    QCOMPARE(documentBytes(), QByteArray::fromStdString(Line("chat", '-') + sLong));
 }
 
 void TestListWindow::changedByAnotherProgram() {

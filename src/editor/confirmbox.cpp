@@ -23,9 +23,12 @@ QString Typeset(const QString& s) {
     return Text(FrenchSpaces(s.toStdString()));
 }
 
-// "cheval → chevaux"; a code left out says why.
+// "cheval → chevaux", "chevaux, écrit cheval → chevaux"; a code left out says why.
 QString CodeLine(const TSuggestedCode& code) {
-    const QString sLine = Text(code.Noun) + QStringLiteral(" → ") + code.Plurals;
+    const QString sNoun = code.Typed.empty()
+                              ? Text(code.Noun)
+                              : Text(code.Typed) + QStringLiteral(", écrit ") + Text(code.Noun);
+    const QString sLine = sNoun + QStringLiteral(" → ") + code.Plurals;
     return code.Objection.empty() ? sLine
                                   : sLine + QStringLiteral(", que le dictionnaire ne connaît pas");
 }

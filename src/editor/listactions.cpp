@@ -76,38 +76,6 @@ bool TListModel::MoveLines(std::vector<int> aRows, int iBy) {
     return true;
 }
 
-std::vector<TSuggestedCode> TListModel::SuggestedCodes(const std::vector<int>& aRows) const {
-    std::vector<TSuggestedCode> aCodes;
-    for (const int iRow : aRows) {
-        if (iRow < 0 || iRow >= doc.LineCount() || doc.Kind(iRow) != TLineKind::Short)
-            continue;
-        TSuggestedCode code{iRow, NounLineNoun(doc.Text(iRow)), 0, QString(), std::string()};
-        if (!NounFieldError(code.Noun).empty())
-            continue;
-        code.Kind = Suggestion(code.Noun);
-        const TNoun noun{code.Noun, code.Kind};
-        std::string sPlural, sPlural2;
-        GetPlural(noun, sPlural, sPlural2);
-        code.Plurals = PluralsText(sPlural, sPlural2);
-        if (pDictionary)
-            code.Objection = DictionaryRemark(noun, *pDictionary).Text;
-        aCodes.push_back(std::move(code));
-    }
-    return aCodes;
-}
-
-int TListModel::ConfirmSuggested(const std::vector<TSuggestedCode>& aCodes) {
-    std::vector<TSetLinesCommand::TEdit> aEdits;
-    for (const TSuggestedCode& code : aCodes)
-        if (code.Row >= 0 && code.Row < doc.LineCount() && doc.Kind(code.Row) == TLineKind::Short)
-            aEdits.push_back({code.Row, FormatNounLine(code.Noun, code.Kind)});
-    const int iCount = int(aEdits.size());
-    if (iCount > 0)
-        stack.push(new TSetLinesCommand(doc, std::move(aEdits),
-                                        QStringLiteral("Confirmation des codes suggérés")));
-    return iCount;
-}
-
 namespace {
 
 // A line with its look-alike characters replaced, how many were, and whether

@@ -1,5 +1,6 @@
 #include "listdelegate.h"
 
+#include "givenplurals.h"
 #include "listlines.h"
 #include "listmodel.h"
 #include "nounkinds.h"
@@ -55,10 +56,33 @@ TLineKind KindOfRow(const QModelIndex& index) {
     return TLineKind(index.data(TListModel::LineKindRole).toInt());
 }
 
+// A line offered in the chooser: "= vœux" for the noun's own "=" line, the
+// noun and what it gives for another noun, "ciel (paradis) : cieux (code I)".
+QString LineItemText(const std::string& sRowNoun, const std::string& sLine) {
+    TNoun noun;
+    TGivenPlural given;
+    ParseNounLine(sLine, noun, given);
+    std::string sPlural, sPlural2;
+    NounPlurals(noun, &given, sPlural, sPlural2);
+    const QString sNoun = QString::fromStdString(noun.Singular);
+    if (noun.Kind == cGivenKind)
+        return (noun.Singular == sRowNoun ? QString() : sNoun + u' ') + QStringLiteral("= ") +
+               GivenText(sPlural, sPlural2) + QStringLiteral(" : pluriel donné");
+    QString sGives = PluralsText(sPlural, sPlural2);
+    if (sGives.isEmpty())
+        sGives = QStringLiteral("aucun pluriel");
+    return sNoun + QStringLiteral(" : ") + sGives + QStringLiteral(" (code ") +
+           QChar::fromLatin1(noun.Kind) + u')';
+}
+
 } // namespace
 
-void FillKindChooser(QComboBox& chooser, const QString& sNoun, char cSuggested) {
+void FillKindChooser(QComboBox& chooser, const QString& sNoun, char cSuggested,
+                     const QStringList& aLines, const QString& sSuggestedLine) {
     const std::string sSingular = sNoun.toStdString();
+    // A suggested line among the lines is marked there, not on a code.
+    if (aLines.contains(sSuggestedLine))
+        cSuggested = 0;
     for (const char cKind : aRuleKinds) {
         if (cKind == cGivenKind) {
             // The plural comes next, typed in its column.
@@ -75,6 +99,15 @@ void FillKindChooser(QComboBox& chooser, const QString& sNoun, char cSuggested) 
         if (cKind == cSuggested)
             sItem += QStringLiteral(" (suggéré)");
         chooser.addItem(sItem, QString(QChar::fromLatin1(cKind)));
+    }
+    for (const QString& sLine : aLines) {
+        const std::string sUtf8 = sLine.toStdString();
+        QString sItem = LineItemText(sSingular, sUtf8);
+        if (sLine == sSuggestedLine)
+            sItem += QStringLiteral(" (suggéré)");
+        // The code as the item's data, for a key; the line is what is chosen.
+        chooser.addItem(sItem, QString::fromStdString(std::string(NounLineCode(sUtf8))));
+        chooser.setItemData(chooser.count() - 1, sLine, TListModel::NounLineRole);
     }
 }
 
@@ -108,7 +141,9 @@ QWidget* TListDelegate::CreateChooser(QWidget* pParent, const QModelIndex& index
     auto* pChooser = new TKindChooser(pParent);
     const QString sNoun = index.siblingAtColumn(TListModel::colNoun).data().toString();
     const QString sSuggested = index.data(TListModel::SuggestedKindRole).toString();
-    FillKindChooser(*pChooser, sNoun, sSuggested.isEmpty() ? 0 : sSuggested.at(0).toLatin1());
+    FillKindChooser(*pChooser, sNoun, sSuggested.isEmpty() ? 0 : sSuggested.at(0).toLatin1(),
+                    index.data(TListModel::ChooserLinesRole).toStringList(),
+                    index.data(TListModel::SuggestedLineRole).toString());
     pChooser->setAccessibleName(QStringLiteral("Code de « %1 »").arg(sNoun));
     // The items say more than the cell is wide.
     pChooser->view()->setMinimumWidth(pChooser->view()->sizeHintForColumn(0));
@@ -153,7 +188,11 @@ QWidget* TListDelegate::createEditor(QWidget* pParent, const QStyleOptionViewIte
 
 void TListDelegate::setEditorData(QWidget* pEditor, const QModelIndex& index) const {
     if (auto* pChooser = qobject_cast<QComboBox*>(pEditor)) {
-        const int iItem = pChooser->findData(index.data(Qt::EditRole).toString());
+        // The chooser opens on the suggested line, or else on the code.
+        const QString sLine = index.data(TListModel::SuggestedLineRole).toString();
+        int iItem = sLine.isEmpty() ? -1 : pChooser->findData(sLine, TListModel::NounLineRole);
+        if (iItem < 0)
+            iItem = pChooser->findData(index.data(Qt::EditRole).toString());
         pChooser->setCurrentIndex(iItem < 0 ? 0 : iItem);
         return;
     }
@@ -168,6 +207,10 @@ void TListDelegate::setModelData(QWidget* pEditor, QAbstractItemModel* pModel,
         // suggested code it opened on.
         if (!pChooser->property(sChosen).toBool())
             return;
+        if (const QVariant line = pChooser->currentData(TListModel::NounLineRole); line.isValid()) {
+            pModel->setData(index, line, TListModel::NounLineRole);
+            return;
+        }
         if (!pModel->setData(index, pChooser->currentData(), Qt::EditRole) ||
             pChooser->currentData().toString() != QString(QChar::fromLatin1(cGivenKind)))
             return;

@@ -38,5 +38,8 @@ private:
 };
 
 // The items of the chooser for sNoun: one per code, "L — chevaux : en -au, ...",
-// and "= pluriel donné…", the code itself as the item's data.
-void FillKindChooser(QComboBox& chooser, const QString& sNoun, char cSuggested);
+// and "= pluriel donné…", the code itself as the item's data; then aLines,
+// whole noun lines ("ciel (paradis)" with I, "vœu = vœux"), each with its
+// line in TListModel::NounLineRole. The suggested code or line is marked.
+void FillKindChooser(QComboBox& chooser, const QString& sNoun, char cSuggested,
+                     const QStringList& aLines = {}, const QString& sSuggestedLine = {});

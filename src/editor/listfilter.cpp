@@ -36,7 +36,7 @@ bool TListFilter::filterAcceptsRow(int iSourceRow, const QModelIndex& /*sourcePa
     if (kind == TLineKind::Noun)
         ParseNounLine(sText, noun);
     else if (kind == TLineKind::Short)
-        noun = TNoun{NounLineNoun(sText), model.Suggestion(NounLineNoun(sText))};
+        noun = TNoun{NounLineNoun(sText), model.Suggestion(NounLineNoun(sText)).Kind};
     else
         return false;
     if (cKind != 0 && (kind != TLineKind::Noun || noun.Kind != cKind))

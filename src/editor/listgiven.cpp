@@ -23,9 +23,13 @@ bool TListModel::GiveCurrentPlurals(int iRow) {
             return true; // its plurals are given already
         sFree = NounLineFree(sLine);
     } else {
-        // A noun without a code gives what its suggested code would.
+        // A noun without a code gives what its suggested line would: the
+        // plurals of a suggested "=" line, those of a suggested code.
         noun.Singular = NounLineNoun(sLine);
-        noun.Kind = Suggestion(noun.Singular);
+        const TSuggestion suggestion = Suggestion(noun.Singular);
+        if (suggestion.Kind == cGivenKind && suggestion.Change == TNounChange::None)
+            given = TGivenPlural{suggestion.Plural, suggestion.Plural2, TGivenRefusal::None};
+        noun.Kind = suggestion.Kind;
     }
     // The plurals of its code so far, when it has some, for the teacher to
     // keep or change; otherwise none yet, which the checks name.

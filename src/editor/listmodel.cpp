@@ -113,10 +113,6 @@ bool TListModel::HasProblem(int iRow) const {
     return !checker.Check(iRow, false).Problems.empty();
 }
 
-char TListModel::Suggestion(std::string_view sNoun) const {
-    return SuggestedKind(sNoun, pDictionary);
-}
-
 void TListModel::Forget() {
     cache.clear();
 }
@@ -153,13 +149,20 @@ const TListModel::TRowInfo& TListModel::Info(int iRow) const {
         ParseNounLine(sText, noun, given);
         pInfo->Code = FromUtf8(NounLineCode(sText));
         break;
-    case TLineKind::Short:
-        noun.Singular = NounLineNoun(sText);
-        noun.Kind = pInfo->Suggested = Suggestion(noun.Singular);
+    case TLineKind::Short: {
+        // The row shows the noun as typed, and what its suggested line gives.
+        const TSuggestion suggestion = Suggestion(NounLineNoun(sText));
+        pInfo->Noun = FromUtf8(NounLineNoun(sText));
+        noun = TNoun{suggestion.Singular, suggestion.Kind};
+        pInfo->Suggested = suggestion.Kind;
+        pInfo->Change = ChangeText(suggestion);
+        given = TGivenPlural{suggestion.Plural, suggestion.Plural2, TGivenRefusal::None};
         break;
     }
+    }
     if (pInfo->Kind == TLineKind::Noun || pInfo->Kind == TLineKind::Short) {
-        pInfo->Noun = FromUtf8(noun.Singular);
+        if (pInfo->Kind == TLineKind::Noun)
+            pInfo->Noun = FromUtf8(noun.Singular);
         std::string sPlural, sPlural2;
         NounPlurals(noun, &given, sPlural, sPlural2);
         pInfo->Plurals = PluralsText(sPlural, sPlural2);
@@ -170,6 +173,8 @@ const TListModel::TRowInfo& TListModel::Info(int iRow) const {
         const TLineFindings findings = checker.Check(iRow);
         for (const std::string& sProblem : findings.Problems)
             pInfo->Problems << FromUtf8(sProblem);
+        if (!pInfo->Change.isEmpty())
+            pInfo->Problems << pInfo->Change;
         for (const TRemark& remark : findings.Remarks)
             pInfo->Remarks << FromUtf8(remark.Text);
     }
@@ -197,7 +202,7 @@ QVariant TListModel::data(const QModelIndex& index, int iRole) const {
             // on the one to suggest.
             if (iRole == Qt::EditRole &&
                 (info.Code.size() != 1 || !KindHasRule(info.Code.toLatin1()[0])))
-                return QString(QChar::fromLatin1(Suggestion(info.Noun.toStdString())));
+                return QString(QChar::fromLatin1(Suggestion(info.Noun.toStdString()).Kind));
             return info.Code;
         case colPlural:
             return iRole == Qt::EditRole ? info.Given : info.Plurals;
@@ -243,6 +248,12 @@ QVariant TListModel::data(const QModelIndex& index, int iRole) const {
         break;
     case SuggestedKindRole:
         return bSuggested ? sSuggested : QString();
+    case ChooserLinesRole:
+        return index.column() == colCode ? ChooserLines(index.row()) : QStringList();
+    case SuggestedLineRole:
+        return bSuggested && index.column() == colCode
+                   ? FromUtf8(SuggestedLine(Suggestion(NounLineNoun(doc.Text(index.row())))))
+                   : QString();
     case LineKindRole:
         return int(info.Kind);
     default:
@@ -283,7 +294,11 @@ Qt::ItemFlags TListModel::flags(const QModelIndex& index) const {
 }
 
 bool TListModel::setData(const QModelIndex& index, const QVariant& value, int iRole) {
-    if (!index.isValid() || iRole != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+    if (!index.isValid() || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    if (iRole == NounLineRole && index.column() == colCode)
+        return SetNounLine(index.row(), ToUtf8(value.toString()));
+    if (iRole != Qt::EditRole)
         return false;
     const int iRow = index.row();
     const std::string_view sLine = doc.Text(iRow);

@@ -7,6 +7,7 @@
 
 #include "linecheck.h"
 #include "listdocument.h"
+#include "suggestion.h"
 
 #include <QAbstractTableModel>
 #include <QCache>
@@ -20,9 +21,11 @@
 // A code suggested for a noun without one, as its confirmation would write it.
 struct TSuggestedCode {
     int Row = 0;
-    std::string Noun;
+    std::string Noun; // as the line will write it
     char Kind = 0;
-    QString Plurals; // as the Pluriel column shows them
+    std::string Typed; // the noun as typed, when the suggestion changes it
+    std::string Line;  // the line the confirmation writes
+    QString Plurals;   // as the Pluriel column shows them
     // Why the suggestion is not to be confirmed unseen: the dictionary's
     // remark on the plural it gives, which it does not know; empty when it
     // does, or without a dictionary.
@@ -37,6 +40,13 @@ public:
     enum TRole {
         SuggestedKindRole = Qt::UserRole + 1, // the code to confirm, for a noun without one
         LineKindRole,                         // the TLineKind of the row, as an int
+        // On the code column: the lines the chooser offers beside the codes
+        // (the suggested one when it is more than a code, then the table's
+        // line with a note, the "=" line with the school's plural), and the
+        // suggested line; set with NounLineRole, a whole noun line.
+        ChooserLinesRole,
+        SuggestedLineRole,
+        NounLineRole,
     };
 
     // pDictionary, when given, adds the French dictionary's remarks and
@@ -63,6 +73,7 @@ public:
         QString Noun;       // the noun, or the comment's whole line
         QString Code;       // the code as written; empty without one
         char Suggested = 0; // for a noun without a code
+        QString Change;     // "chevaux → cheval, code L ?" when the suggestion changes the noun
         QString Plurals;    // "chevaux", "aulx ou ails"; empty without a plural
         QString Given;      // the plurals as they are edited: "aulx / ails"
         QStringList Problems;
@@ -73,8 +84,8 @@ public:
     // Whether the checker finds a problem on the line, without the remarks of
     // the dictionary: quick enough for every line of a long list.
     bool HasProblem(int iRow) const;
-    // The code suggested for a noun without one.
-    char Suggestion(std::string_view sNoun) const;
+    // The line suggested for a noun without a code.
+    TSuggestion Suggestion(std::string_view sNoun) const;
 
     // The actions on whole lines, each one undo step.
     void InsertLines(int iRow, const std::vector<std::string>& aLines, const QString& sAction);
@@ -103,6 +114,9 @@ private:
     void ProblemsChanged();
     bool SetLine(int iRow, std::string sText, const QString& sAction);
     bool SetCode(int iRow, char cKind);
+    // listsuggest.cpp: a whole noun line chosen for the row, its comment kept.
+    bool SetNounLine(int iRow, const std::string& sLine);
+    QStringList ChooserLines(int iRow) const;
     // listgiven.cpp: the code "=" with the plurals that the line gives now,
     // and the plurals typed in the plural column of an "=" line.
     bool GiveCurrentPlurals(int iRow);
@@ -115,6 +129,13 @@ private:
     mutable QCache<int, TRowInfo> cache;
     mutable TLineChecker checker;
 };
+
+// The line that confirming the suggestion writes; empty when there is none.
+std::string SuggestedLine(const TSuggestion& suggestion);
+
+// What the suggestion changed in the noun, as the row's findings say it:
+// "chevaux → cheval, code L ?"; empty when it keeps the noun as typed.
+QString ChangeText(const TSuggestion& suggestion);
 
 // The plurals the exercise accepts, as a row shows them: "chevaux", "aulx ou ails".
 QString PluralsText(const std::string& sPlural, const std::string& sPlural2);

@@ -18,7 +18,7 @@ QString Typeset(const QString& s) {
 }
 
 // The nouns without a code, from row 1 on; row 0 has one.
-const QStringList aNouns{"bijou", "cheval", "chacal", "vœu"};
+const QStringList aNouns{"bijou", "cheval", "chacal", "vœu", "bocal"};
 
 // What a box showed, and the button pressed.
 struct TSeenConfirm {
@@ -112,34 +112,35 @@ void TestListConfirm::confirmed_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("coded");
     QTest::addColumn<QString>("status");
-    const QString sSure = Typeset("4 codes suggérés seront confirmés :\n\n"
+    const QString sSure = Typeset("5 codes suggérés seront confirmés :\n\n"
                                   "bijou → bijoux\ncheval → chevaux\nchacal → chacals\n"
-                                  "vœu → vœus");
-    QTest::newRow("no dictionary: all four")
+                                  "vœu → vœux\nbocal → bocaux");
+    QTest::newRow("no dictionary: all five")
         << false << "Confirmer" << aNouns << sSure
-        << QStringList{"chat -", "bijou L", "cheval L", "chacal L", "vœu -"}
-        << "4 codes confirmés.";
+        << QStringList{"chat -", "bijou L", "cheval L", "chacal L", "vœu =", "bocal L"}
+        << "5 codes confirmés.";
     QTest::newRow("no dictionary, cancelled")
         << false << QString() << aNouns << sSure << QStringList{"chat -"}
-        << "0 code confirmé. 4 codes suggérés restent à confirmer.";
-    // The dictionary knows neither chacals nor chacaux, nor vœus; the rows
-    // of the selection are taken in the list's order.
+        << "0 code confirmé. 5 codes suggérés restent à confirmer.";
+    // The dictionary knows neither chacals nor chacaux; vœu gets the plural
+    // its line gives, which no dictionary objects to. The rows of the
+    // selection are taken in the list's order.
     const QString sLeftOut =
-        Typeset("2 codes suggérés seront confirmés :\n\nbijou → bijoux\ncheval → chevaux\n\n"
-                "2 suggestions sont laissées de côté :\n\n"
-                "chacal → chacals, que le dictionnaire ne connaît pas\n"
-                "vœu → vœus, que le dictionnaire ne connaît pas\n\n"
+        Typeset("3 codes suggérés seront confirmés :\n\nbijou → bijoux\ncheval → chevaux\n"
+                "vœu → vœux\n\n"
+                "1 suggestion est laissée de côté :\n\n"
+                "chacal → chacals, que le dictionnaire ne connaît pas\n\n"
                 "Une suggestion laissée de côté se confirme seule : sélectionnez sa ligne et "
                 "confirmez-la, ou choisissez son code dans la colonne Code.");
     QTest::newRow("dictionary: two left out")
         << true << "Confirmer" << QStringList{"vœu", "cheval", "chacal", "bijou"} << sLeftOut
-        << QStringList{"chat -", "bijou L", "cheval L"}
-        << "2 codes confirmés. 2 codes suggérés restent à confirmer.";
+        << QStringList{"chat -", "bijou L", "cheval L", "vœu ="}
+        << "3 codes confirmés. 1 code suggéré reste à confirmer.";
     QTest::newRow("dictionary: only those left out")
-        << true << QString() << QStringList{"chacal", "vœu"}
+        << true << QString() << QStringList{"chacal", "bocal"}
         << Typeset("Aucun code suggéré n'est confirmé :\n\n"
                    "chacal → chacals, que le dictionnaire ne connaît pas\n"
-                   "vœu → vœus, que le dictionnaire ne connaît pas\n\n"
+                   "bocal → bocaux, que le dictionnaire ne connaît pas\n\n"
                    "Une suggestion laissée de côté se confirme seule : sélectionnez sa ligne et "
                    "confirmez-la, ou choisissez son code dans la colonne Code.")
         << QStringList{"chat -"} << "0 code confirmé. 2 codes suggérés restent à confirmer.";
@@ -176,11 +177,6 @@ void TestListConfirm::oneAtATime_data() {
     QTest::newRow("unknown plural, confirmed") << "chacal"
                                                << "Confirmer quand même" << sChacal << "chacal L";
     QTest::newRow("unknown plural, cancelled") << "chacal" << QString() << sChacal << QString();
-    QTest::newRow("vœus, confirmed")
-        << "vœu"
-        << "Confirmer quand même"
-        << Typeset("Le code suggéré pour « vœu » est - : « vœus » n'est pas dans le dictionnaire")
-        << "vœu -";
 }
 
 // A suggestion left out is confirmed alone, once the dictionary's remark is

@@ -254,9 +254,10 @@ void TestModel::remarksApartFromProblems() {
     QCOMPARE(table.model.Info(4).Suggested, '-');
     QCOMPARE(table.model.ConfirmSuggested(table.model.SuggestedCodes({4})), 1);
     QVERIFY(table.bytes().endsWith(QByteArray::fromStdString(Line("narval", '-'))));
-    // Without the dictionary, the code of the ending, and no remark.
+    // Without the dictionary, the code of the rules, which know the nouns in
+    // -al that take -als, and no remark.
     TTable plain(sList);
-    QCOMPARE(plain.model.Info(4).Suggested, 'L');
+    QCOMPARE(plain.model.Info(4).Suggested, '-');
     QVERIFY(plain.model.Info(0).Remarks.isEmpty());
 }
 

@@ -6,6 +6,8 @@
 #include "encoding.h"
 #include "french.h"
 #include "givenplurals.h"
+#include "listlines.h"
+#include "nounlinefree.h"
 #include "nouns.h"
 
 #include <algorithm>
@@ -114,10 +116,18 @@ TListFindings CheckListLines(std::string_view sData, const TWordLookup* pDiction
                 problem(iLine, RepeatedNounProblem(noun, it->second));
         }
         // A line with a problem of its own gets no remark: the problem names the
-        // cause, and the remark would only say it again.
-        if (pDictionary && aProblems.empty())
-            if (TRemark remark = DictionaryRemark(noun, *pDictionary, &given); !remark.Text.empty())
-                findings.Remarks.push_back({iLine, std::move(remark)});
+        // cause, and the remark would only say it again. A remark that names
+        // the code whose plural the dictionary knows is a problem: the code
+        // teaches a plural that French does not have (chevals). A teacher's
+        // "# vérifié" answers either.
+        if (pDictionary && aProblems.empty() && !VerifiedByTeacher(NounLineFree(sLine)))
+            if (TRemark remark = DictionaryRemark(noun, *pDictionary, &given);
+                !remark.Text.empty()) {
+                if (remark.SuggestedKind != 0)
+                    problem(iLine, remark.Text);
+                else
+                    findings.Remarks.push_back({iLine, std::move(remark)});
+            }
     });
     if (findings.iNouns == 0)
         problem(0, "la liste ne contient aucun nom\u00A0: l'exercice n'aurait aucune question");

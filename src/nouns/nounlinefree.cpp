@@ -33,6 +33,15 @@ TFreePart SplitFreePart(std::string_view sFree) {
     return {sFree.substr(0, iHash), sFree.substr(iHash)};
 }
 
+bool VerifiedByTeacher(std::string_view sFree) {
+    std::string_view sComment = SplitFreePart(sFree).Comment;
+    if (sComment.empty())
+        return false;
+    sComment.remove_prefix(1); // the "#"
+    const std::size_t iWord = sComment.find_first_not_of(" \t");
+    return iWord != std::string_view::npos && sComment.substr(iWord).starts_with("vérifié");
+}
+
 std::string_view GivenRefusalText(TGivenRefusal refusal) {
     static constexpr std::array<std::string_view, 6> aTexts = {
         "",

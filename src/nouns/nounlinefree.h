@@ -25,6 +25,10 @@ struct TFreePart {
 };
 TFreePart SplitFreePart(std::string_view sFree);
 
+// Whether the line's comment starts "# vérifié": the teacher has checked a
+// plural that the dictionary does not know, and its remark is not repeated.
+bool VerifiedByTeacher(std::string_view sFree);
+
 // Why an "=" line gives no plural.
 enum class TGivenRefusal : std::uint8_t {
     None,       // its plurals are taken

@@ -5,6 +5,7 @@
 #include "checklist.h"
 #include "encoding.h"
 #include "french.h"
+#include "nounlinefree.h"
 #include "nounlines.h"
 
 #include <QtTest>
@@ -45,35 +46,62 @@ class tst_checks : public QObject {
 
 private slots:
     // Problems and remarks come apart, each with its line, the text alone.
+    // The dictionary's word on a plural is a problem when it knows the
+    // plural of another code (chevals, chevaux), a remark when it knows
+    // none (zorglubs); "# vérifié" on the line answers either.
     void findingsByLine() {
-        const std::string sList = "# liste\n" + Line("cheval", '-') + Line("chat", '-') +
-                                  Line("bijou", '-') + "court\n" + Line("chat", '-');
-        const TWords dictionary({"chats", "chevaux", "bijoux"});
+        const std::string sList =
+            "# liste\n" + Line("cheval", '-') + Line("chat", '-') + Line("bijou", '-') + "court\n" +
+            Line("chat", '-') + Line("zorglub", '-') + NounFileLine("bocal", '-', "  # vérifié\n") +
+            NounFileLine("zorglaf", '-', " #vérifié en classe\n");
+        const TWords dictionary({"chats", "chevaux", "bijoux", "bocaux"});
         const TListFindings findings = CheckListLines(sList, &dictionary);
-        QCOMPARE(findings.iNouns, 4);
+        QCOMPARE(findings.iNouns, 7);
         QCOMPARE(findings.iNonRegular, 0);
-        QCOMPARE(findings.Problems.size(), std::size_t(3));
-        QCOMPARE(findings.Problems[0].Line, 4); // bijou with "-": a problem, so no remark
-        QVERIFY(Q(findings.Problems[0].Text).startsWith(Q("le programme range «\u00A0bijou")));
-        QCOMPARE(findings.Problems[1].Line, 5);
-        QCOMPARE(Q(findings.Problems[1].Text), Q("moins de 31 caractères, pas de code de règle"));
-        QCOMPARE(findings.Problems[2].Line, 6);
-        QCOMPARE(Q(findings.Problems[2].Text), Q("«\u00A0chat\u00A0» figure déjà à la ligne 3"));
-        QCOMPARE(findings.Remarks.size(), std::size_t(1));
-        QCOMPARE(findings.Remarks[0].Line, 2);
-        QCOMPARE(findings.Remarks[0].Remark.SuggestedKind, 'L');
-        QCOMPARE(findings.Remarks[0].Remark.SuggestedPlural, std::string("chevaux"));
-        QCOMPARE(Q(findings.Remarks[0].Remark.Text),
+        QCOMPARE(findings.Problems.size(), std::size_t(4));
+        QCOMPARE(findings.Problems[0].Line, 2);
+        QCOMPARE(Q(findings.Problems[0].Text),
                  Q("«\u00A0chevals\u00A0» n'est pas dans le dictionnaire français\u00A0; "
                    "avec le code L, le pluriel serait «\u00A0chevaux\u00A0»"));
+        QCOMPARE(findings.Problems[1].Line, 4); // bijou with "-": a problem of its own
+        QVERIFY(Q(findings.Problems[1].Text).startsWith(Q("le programme range «\u00A0bijou")));
+        QCOMPARE(findings.Problems[2].Line, 5);
+        QCOMPARE(Q(findings.Problems[2].Text), Q("moins de 31 caractères, pas de code de règle"));
+        QCOMPARE(findings.Problems[3].Line, 6);
+        QCOMPARE(Q(findings.Problems[3].Text), Q("«\u00A0chat\u00A0» figure déjà à la ligne 3"));
+        QCOMPARE(findings.Remarks.size(), std::size_t(1));
+        QCOMPARE(findings.Remarks[0].Line, 7);
+        QCOMPARE(findings.Remarks[0].Remark.SuggestedKind, '\0');
+        QCOMPARE(Q(findings.Remarks[0].Remark.Text),
+                 Q("«\u00A0zorglubs\u00A0» n'est pas dans le dictionnaire français, ni le "
+                   "pluriel qu'un autre code donnerait"));
         // The checker's lines: the same findings, prefixed, problems and
         // remarks merged in the order of the lines.
         const TListReport report = CheckNounList(sList, "liste.txt", &dictionary);
-        QCOMPARE(report.aLines.size(), std::size_t(4));
+        QCOMPARE(report.aLines.size(), std::size_t(5));
         QVERIFY(Q(report.aLines[0]).startsWith(Q("liste.txt:2: «\u00A0chevals")));
         QVERIFY(Q(report.aLines[1]).startsWith(Q("liste.txt:4: le programme range")));
+        QVERIFY(Q(report.aLines[4]).startsWith(Q("liste.txt:7: «\u00A0zorglubs")));
         QCOMPARE(report.aRemarks.size(), std::size_t(1));
-        QCOMPARE(report.aProblems.size(), std::size_t(3));
+        QCOMPARE(report.aProblems.size(), std::size_t(4));
+    }
+
+    // Only a comment that starts "# vérifié" answers the dictionary.
+    void verifiedComment_data() {
+        QTest::addColumn<QString>("free");
+        QTest::addColumn<bool>("verified");
+        QTest::newRow("# vérifié") << "  # vérifié" << true;
+        QTest::newRow("#vérifié, more") << " #vérifié en classe" << true;
+        QTest::newRow("after given plurals") << " vœux # vérifié" << true;
+        QTest::newRow("no comment") << "" << false;
+        QTest::newRow("another comment") << "  # à vérifier" << false;
+        QTest::newRow("vérifié not first") << "  # non vérifié" << false;
+        QTest::newRow("outside the comment") << " vérifié" << false;
+    }
+    void verifiedComment() {
+        QFETCH(QString, free);
+        QFETCH(bool, verified);
+        QCOMPARE(VerifiedByTeacher(free.toStdString()), verified);
     }
 
     // Without a dictionary there is no remark; the problems are the same.
@@ -88,7 +116,7 @@ private slots:
                  Q("l.txt\u00A0: 2 noms lus, 0 non régulier, 1 problème"));
         const TWords dictionary({"chevaux"});
         QCOMPARE(Q(ReportSummary(CheckNounList(sList, "l.txt", &dictionary), "l.txt")),
-                 Q("l.txt\u00A0: 2 noms lus, 0 non régulier, 1 problème, 1 remarque"));
+                 Q("l.txt\u00A0: 2 noms lus, 0 non régulier, 2 problèmes, 0 remarque"));
     }
 
     // Which code a remark suggests: the first of -, R, L, I whose plural the

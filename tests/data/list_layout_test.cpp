@@ -1,6 +1,7 @@
 // Checks the layout of the shipped noun list beyond what the loader needs, so
 // that the file stays easy to read and to edit: every noun line is the noun,
-// spaces up to character 30 and the kind code as character 31, nothing after it;
+// spaces up to character 30 and the kind code as character 31, nothing after it
+// but the teacher's "  # vérifié" on a plural that the dictionary lacks;
 // and the nouns of each group (the lines between two comment lines) stand in
 // alphabetical order, accents and ligatures aside.
 //
@@ -8,6 +9,7 @@
 //
 // Prints one line per fault; exits 0 when there is none, 1 when there is one,
 // 2 when the file cannot be read.
+#include "listlines.h"
 #include "nouns.h"
 
 #include <array>
@@ -80,7 +82,10 @@ int main(int argc, char** argv) {
     std::string sPrevious;
     ScanNounLines(sData, [&](std::int32_t iLine, std::string_view sLine) {
         TNoun noun;
-        if (UTF8Length(sLine) != iNounFieldChars + 1 || !ParseNounLine(sLine, noun)) {
+        const std::string_view sFree = NounLineFree(sLine);
+        const bool bVerified = sFree == "  # vérifié";
+        if ((UTF8Length(sLine) != iNounFieldChars + 1 && !bVerified) ||
+            !ParseNounLine(sLine, noun)) {
             fault(iLine, "not 31 characters: the noun, spaces, the kind code");
             return;
         }

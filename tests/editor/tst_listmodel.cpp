@@ -14,9 +14,9 @@ namespace {
 
 // What the checker says of line iLine of sData, its problems joined as a row
 // shows them: the table speaks in the checker's words.
-QString CheckerSays(const std::string& sData, int iLine) {
+QString CheckerSays(const std::string& sData, int iLine, const TWordLookup* pDictionary = nullptr) {
     QStringList aSaid;
-    for (const TLineProblem& problem : CheckListLines(sData).Problems)
+    for (const TLineProblem& problem : CheckListLines(sData, pDictionary).Problems)
         if (problem.Line == iLine)
             aSaid << QString::fromStdString(problem.Text);
     return aSaid.join(QStringLiteral(" ; "));
@@ -225,12 +225,13 @@ void TestModel::problemsFollowTheList() {
 
 void TestModel::remarksApartFromProblems() {
     const TFewWords dictionary;
-    const std::string sList = Line("narval", 'L') + Line("cheval", '-') + Line("chat", 'R') +
+    const std::string sList = Line("zorglub", '-') + Line("cheval", '-') + Line("chat", 'R') +
                               Line("cheval", 'L') + "narval\n";
     TTable table(sList, &dictionary);
     const TListFindings checked = CheckListLines(sList, &dictionary);
-    // The checker's remark, in its words, behind "remarque : ", in italics.
-    QCOMPARE(checked.Remarks.size(), std::size_t(2));
+    // The checker's remark, in its words, behind "remarque : ", in italics:
+    // the dictionary knows no plural that a code gives zorglub.
+    QCOMPARE(checked.Remarks.size(), std::size_t(1));
     QCOMPARE(checked.Remarks[0].Line, 1);
     QCOMPARE(table.cell(0, TListModel::colProblem),
              QStringLiteral("remarque : ") +
@@ -243,7 +244,10 @@ void TestModel::remarksApartFromProblems() {
     QVERIFY(table.cell(0, TListModel::colNoun, Qt::AccessibleTextRole)
                 .endsWith(QStringLiteral(", remarque : ") +
                           QString::fromStdString(checked.Remarks[0].Remark.Text)));
-    QCOMPARE(table.model.Info(1).Remarks.size(), 1);
+    // The dictionary knows the plural of another code: a problem.
+    QVERIFY(table.model.Info(1).Remarks.isEmpty());
+    QCOMPARE(table.model.Info(1).Problems, QStringList{CheckerSays(sList, 2, &dictionary)});
+    QVERIFY(table.model.Info(1).Problems.front().contains(QStringLiteral("avec le code L")));
     // A line with a problem gets none: the problem names the cause.
     QVERIFY(table.model.Info(2).Remarks.isEmpty());
     QVERIFY(!table.model.Info(2).Problems.isEmpty());

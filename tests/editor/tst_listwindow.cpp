@@ -394,8 +394,11 @@ void TestListWindow::frenchDictionary() {
     QVERIFY2(TFrenchDictionary::Open(), "no French dictionary: install hunspell-fr");
     QVERIFY(w()->OpenFile(file("liste.txt", Line("cheval", '-') + "narval\n")));
     const TListModel::TRowInfo& cheval = w()->Model().Info(0);
-    QCOMPARE(cheval.Remarks.size(), 1);
-    QVERIFY2(cheval.Remarks[0].contains(QStringLiteral("chevaux")), qPrintable(cheval.Remarks[0]));
+    // The dictionary knows the plural of code L: a problem, in its words.
+    QVERIFY(cheval.Remarks.isEmpty());
+    QCOMPARE(cheval.Problems.size(), 1);
+    QVERIFY2(cheval.Problems[0].contains(QStringLiteral("chevaux")),
+             qPrintable(cheval.Problems[0]));
     // narval is no exception of the table -al: the dictionary knows narvals.
     QCOMPARE(w()->Model().Info(1).Suggested, '-');
 }

@@ -303,14 +303,14 @@ void TestListFindings::remarkOfTheDictionary() {
     pWindow->show();
     pWindow->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(pWindow.get()));
-    pCwd->write("classe/plurinoms.txt", Line("chat", '-') + Line("narval", 'L'));
+    pCwd->write("classe/plurinoms.txt", Line("chat", '-') + Line("bercail", '-'));
     QVERIFY(w()->OpenFile(QDir(sClass).filePath(QStringLiteral("plurinoms.txt"))));
     const auto pBox = expectFindings(TAnswer::Cancel);
     w()->mFilePrint->trigger();
     QVERIFY(pBox->bSeen);
     QVERIFY2(pBox->sText.startsWith(
                  Typeset("1 nom de la liste a une remarque du dictionnaire :\n\nligne 2, « "
-                         "narval » : remarque : « narvaux » n'est pas dans le dictionnaire")),
+                         "bercail » : remarque : « bercails » n'est pas dans le dictionnaire")),
              qPrintable(pBox->sText));
 }
 

@@ -68,7 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t iSi
         std::string sPlural, sPlural2;
         NounPlurals(aWithGiven, aGiven, i, sPlural, sPlural2);
         FUZZ_CHECK(NounHasPlural(noun, pGiven) == !sPlural.empty());
-        FUZZ_CHECK(sPlural.empty() == sPlural2.empty());
+        // "l" gives the noun with "s" as its second plural even where its
+        // ending gives no first one.
+        if (!sPlural.empty())
+            FUZZ_CHECK(!sPlural2.empty());
         if (!pGiven)
             continue;
         ++iGiven;

@@ -9,6 +9,7 @@
 #include "checklist.h"
 #include "dictionary.h"
 #include "french.h"
+#include "kindcodes.h"
 #include "nouns.h"
 #include "suggestlist.h"
 
@@ -19,8 +20,9 @@
 
 namespace {
 
-// Written with ordinary spaces; FrenchSpaces() gives it its typography.
-constexpr const char* sUsage =
+// Written with ordinary spaces, FrenchSpaces() gives it its typography; the
+// library's names of the codes and rules go in at the marks.
+constexpr std::string_view sUsageText =
     "Utilisation : plurinoms-check [--strict] [--] [FICHIER]\n"
     "              plurinoms-check --plurals [--] [FICHIER]\n"
     "              plurinoms-check --suggest [--] FICHIER\n"
@@ -32,7 +34,7 @@ constexpr const char* sUsage =
     "lignes, puis un bilan : noms lus, noms non réguliers, problèmes, remarques.\n"
     "Problèmes :\n"
     "  - une ligne de moins de 31 caractères, sans code de règle ;\n"
-    "  - un code de règle inconnu (les codes sont - N I i R L l =) ;\n"
+    "  - un code de règle inconnu (les codes sont {codes}) ;\n"
     "  - un nom dont le code ne forme aucun pluriel (l'exercice s'arrêterait) ;\n"
     "  - un nom vide, un nom qui figure deux fois, un nom qui n'est pas en UTF-8 ;\n"
     "  - un fichier en UTF-16, ou qui commence par une marque d'ordre des octets ;\n"
@@ -99,6 +101,15 @@ constexpr const char* sUsage =
     "\n"
     "Code de sortie : 0 aucun problème, 1 des problèmes (ou des remarques, avec\n"
     "--strict), 2 fichier illisible ou arguments invalides.\n";
+
+std::string WithLibraryNames(std::string_view sText) {
+    std::string s(sText);
+    const std::string_view sCodes = "{codes}";
+    s.replace(s.find(sCodes), sCodes.size(), KindCodesText());
+    return s;
+}
+
+const std::string sUsage = WithLibraryNames(sUsageText);
 
 int UsageError() {
     std::cerr << FrenchSpaces(sUsage);

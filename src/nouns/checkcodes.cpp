@@ -3,6 +3,7 @@
 #include "checkplurals.h"
 #include "checkwriting.h"
 #include "french.h"
+#include "kindcodes.h"
 #include "plural.h"
 #include "utf8.h"
 
@@ -47,7 +48,8 @@ std::string UnknownCodeProblem(std::string_view sLine) {
     else if (const std::string sLookAlike = LookAlikeCodeProblem(sChar); !sLookAlike.empty())
         s = sLookAlike;
     else
-        s = "code de règle " + QuotedShown(sChar) + " inconnu (codes\u00A0: - N I i R L l =)";
+        s = "code de règle " + QuotedShown(sChar) + " inconnu (codes\u00A0: " + KindCodesText() +
+            ")";
     if (HasTab(UTF8Copy(sLine, 1, iNounFieldChars)))
         s += sTabHint;
     return s;

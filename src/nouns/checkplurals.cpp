@@ -2,6 +2,7 @@
 
 #include "french.h"
 #include "givenplurals.h"
+#include "kindcodes.h"
 #include "plural.h"
 #include "utf8.h"
 
@@ -10,6 +11,9 @@
 #include <utility>
 
 namespace {
+
+// What the codes that accept the noun + s too add to their rule's name.
+constexpr std::string_view sAlsoWithS = ", et + s";
 
 std::string EndingRuleText(std::string_view sBare, TEnding ending) {
     switch (ending) {
@@ -112,28 +116,23 @@ TPluralReading ReadPlural(const TNoun& noun, const TGivenPlural* pGiven) {
         return reading;
     }
     const std::string_view sBare = BareWord(noun.Singular);
-    switch (noun.Kind) {
-    case '-':
-        reading.Rule = "règle générale\u00A0: + s";
-        break;
+    const TKindCode& code = *FindKindCode(noun.Kind); // a plural, so a code of the table
+    const TKindCode& rule = code.Like ? *FindKindCode(code.Like) : code;
+    reading.Rule = FrenchSpaces(rule.RuleText);
+    switch (rule.Code) {
     case 'N':
-        if (reading.Plural == sBare) {
-            reading.Rule = "nom propre\u00A0: invariable";
-        } else {
+        if (reading.Plural != sBare) {
             reading.Table = TWordTable::ProperS;
             reading.Rule = "nom propre de la table\u00A0: + s";
         }
         break;
     case 'I':
-    case 'i':
         reading.Table = TWordTable::Irregular;
-        reading.Rule = "table des pluriels irréguliers";
         break;
     case 'R':
         reading.Rule = EndsInSXZ(sBare) ? "-s, -x, -z\u00A0: invariable" : "-eau → -eaux";
         break;
     case 'L':
-    case 'l':
         reading.Table = EndingTableOf(noun.Singular);
         reading.Rule = reading.Table == TWordTable::None
                            ? EndingRuleText(sBare, RuleEnding(sBare))
@@ -142,8 +141,8 @@ TPluralReading ReadPlural(const TNoun& noun, const TGivenPlural* pGiven) {
     default:
         break;
     }
-    if (noun.Kind == 'i' || noun.Kind == 'l')
-        reading.Rule += ", et + s";
+    if (code.Like)
+        reading.Rule += sAlsoWithS;
     return reading;
 }
 

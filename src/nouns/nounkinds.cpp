@@ -32,26 +32,8 @@ bool EndsInGroup(std::string_view sBare, TNounGroup group) {
 } // namespace
 
 std::string KindMeaning(char cKind) {
-    switch (cKind) {
-    case '-':
-        return "régulier : + s";
-    case 'R':
-        return "en -s, -x, -z : invariable ; en -eau : + x";
-    case 'L':
-        return "en -au, -eu, -ou, -al, -ail, avec les exceptions des tables";
-    case 'l':
-        return "comme L, et le nom + s accepté aussi";
-    case 'I':
-        return "irrégulier, de la table du programme";
-    case 'i':
-        return "comme I, et le nom + s accepté aussi";
-    case 'N':
-        return "nom propre : invariable, sauf ceux de la table";
-    case '=':
-        return "pluriel donné par l'enseignant, écrit après le code";
-    default:
-        return std::string();
-    }
+    const TKindCode* pCode = FindKindCode(cKind);
+    return pCode ? std::string(pCode->Meaning) : std::string();
 }
 
 std::string NounGroupName(TNounGroup group) {

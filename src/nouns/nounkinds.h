@@ -4,6 +4,7 @@
 #pragma once
 
 #include "checkremark.h"
+#include "kindcodes.h"
 #include "nounlist.h"
 
 #include <string>
@@ -11,7 +12,7 @@
 
 // Every code that names a rule, in the order a teacher is offered them: "="
 // last, whose line gives the plural itself.
-inline constexpr char aRuleKinds[] = {'-', 'R', 'L', 'l', 'I', 'i', 'N', '='};
+inline constexpr std::array<char, aKindCodes.size()> aRuleKinds = OfferedKinds();
 
 // What the code means, in French ("régulier : + s"); empty for a code that
 // names no rule.

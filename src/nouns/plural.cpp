@@ -1,5 +1,7 @@
 #include "plural.h"
 
+#include "kindcodes.h"
+
 #include <algorithm>
 #include <array>
 #include <span>
@@ -146,8 +148,7 @@ std::string_view BareWord(std::string_view sSingular) {
 }
 
 bool KindHasRule(char cKind) {
-    constexpr std::string_view sKinds = "-NIiRLl=";
-    return sKinds.find(cKind) != std::string_view::npos;
+    return FindKindCode(cKind) != nullptr;
 }
 
 void GetPlural(const TNoun& noun, std::string& sPlural, std::string& sPlural2) {

@@ -16,6 +16,7 @@
 // Prints one line per fault and the figures; exits 0 when there is none, 1 when
 // there is one, 2 when a file cannot be read.
 #include "checkplurals.h"
+#include "kindcodes.h"
 #include "nouns.h"
 
 #include <algorithm>
@@ -116,9 +117,9 @@ std::set<std::string> PossiblePlurals(const TNoun& noun) {
         if (UTF8Right(sBare, UTF8Length(sEnd)) == sEnd)
             aPlurals.insert(sBare.substr(0, sBare.size() - sEnd.size()) + "aux");
     for (const std::string& sSingular : {noun.Singular, sBare})
-        for (char cKind : std::string("-NIiRLl")) {
+        for (const TKindCode& code : aKindCodes) {
             std::string sPlural, sPlural2;
-            GetPlural(TNoun{sSingular, cKind}, sPlural, sPlural2);
+            GetPlural(TNoun{sSingular, code.Code}, sPlural, sPlural2);
             for (const std::string& s : {sPlural, sPlural2})
                 if (!s.empty())
                     aPlurals.insert(s);

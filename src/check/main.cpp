@@ -9,9 +9,9 @@
 #include "checklist.h"
 #include "dictionary.h"
 #include "french.h"
-#include "kindcodes.h"
 #include "nouns.h"
 #include "suggestlist.h"
+#include "usage.h"
 
 #include <iostream>
 #include <memory>
@@ -69,14 +69,9 @@ constexpr std::string_view sUsageText =
     "                ripou → ripoux ou ripous (exception de la table -ou, et + s)\n"
     "                aïeul → aïeux ou aïeuls (pluriels donnés)\n"
     "                chat → aucun pluriel (code R : ...)\n"
-    "              Les règles : « règle générale : + s », « -s, -x, -z : invariable »,\n"
-    "              « -eau → -eaux », « -au → -aux », « -eu → -eux », « -ou → -ous »,\n"
-    "              « -al → -aux », « -ail → -ails », « exception de la table -au »\n"
-    "              (et -eu, -ou, -al, -ail), « table des pluriels irréguliers »,\n"
-    "              « nom propre : invariable », « nom propre de la table : + s » ;\n"
-    "              les codes i et l y ajoutent « , et + s » ; le code = donne\n"
-    "              « pluriel donné » ou « pluriels donnés », ou, refusé, « vœu → aucun\n"
-    "              pluriel (rien après le code =) ».\n"
+    "              {rules}\n"
+    "              Le code = donne « pluriel donné » ou « pluriels donnés », ou,\n"
+    "              refusé, « vœu → aucun pluriel (rien après le code =) ».\n"
     "              Les problèmes, les remarques et le bilan vont alors sur la sortie\n"
     "              d'erreur, et seulement si la liste en a.\n"
     "  --suggest   lit dans FICHIER une liste de mots, un nom par ligne, et écrit\n"
@@ -101,13 +96,6 @@ constexpr std::string_view sUsageText =
     "\n"
     "Code de sortie : 0 aucun problème, 1 des problèmes (ou des remarques, avec\n"
     "--strict), 2 fichier illisible ou arguments invalides.\n";
-
-std::string WithLibraryNames(std::string_view sText) {
-    std::string s(sText);
-    const std::string_view sCodes = "{codes}";
-    s.replace(s.find(sCodes), sCodes.size(), KindCodesText());
-    return s;
-}
 
 const std::string sUsage = WithLibraryNames(sUsageText);
 

@@ -16,20 +16,6 @@ bool HasTab(std::string_view s) {
 constexpr std::string_view sTabHint = " (une tabulation compte pour un seul caractère\u00A0:"
                                       " complétez le nom avec des espaces)";
 
-// The code that gives the plural of the table where sSingular stands.
-char CodeOfTable(TWordTable table) {
-    switch (table) {
-    case TWordTable::Irregular:
-        return 'I';
-    case TWordTable::ProperS:
-        return 'N';
-    case TWordTable::None:
-        return '\0';
-    default:
-        return 'L';
-    }
-}
-
 // "sa table -ou", "sa table des pluriels irréguliers": the table as the
 // program's own, after "le programme range ... dans".
 std::string ItsTable(TWordTable table) {
@@ -80,7 +66,7 @@ std::string RegularCodeProblem(const TNoun& noun) {
         return sHead + "ferait " + sAsRegular + ", mais un nom en -" + std::string(sLast) +
                " est invariable\u00A0: code R (" + sAsR + ")";
     const TWordTable table = TableOf(noun.Singular);
-    if (table == TWordTable::None) {
+    if (table.Kind == TTableKind::None) {
         // Written with œ where the table writes oe (œil, oeil): a pupil
         // would be asked for the plural of a regular noun.
         const std::string sSpelling = LigatureTableSpelling(noun.Singular);
@@ -108,10 +94,10 @@ std::string RegularCodeProblem(const TNoun& noun) {
 std::string TableNoteProblem(const TNoun& noun, bool bBareWordListed) {
     const std::string_view sBare = BareWord(noun.Singular);
     if (bBareWordListed || sBare.size() == noun.Singular.size() ||
-        TableOf(noun.Singular) != TWordTable::None)
+        TableOf(noun.Singular).Kind != TTableKind::None)
         return {};
     const TWordTable table = TableOf(sBare);
-    if (table == TWordTable::None)
+    if (table.Kind == TTableKind::None)
         return {};
     std::string sPlural, sPlural2;
     GetPlural(noun, sPlural, sPlural2);

@@ -15,50 +15,28 @@ namespace {
 // What the codes that accept the noun + s too add to their rule's name.
 constexpr std::string_view sAlsoWithS = ", et + s";
 
-std::string EndingRuleText(std::string_view sBare, TEnding ending) {
-    switch (ending) {
-    case TEnding::Au:
-        return EndsInEau(sBare) ? "-eau → -eaux" : "-au → -aux";
-    case TEnding::Eu:
-        return "-eu → -eux";
-    case TEnding::Ou:
-        return "-ou → -ous";
-    case TEnding::Al:
-        return "-al → -aux";
-    case TEnding::Ail:
-        return "-ail → -ails";
-    case TEnding::None:
-        break;
-    }
-    return std::string();
+// The rule of kind "N" for a proper noun of its table.
+constexpr std::string_view sProperTableRule = "nom propre de la table\u00A0: + s";
+
+std::string InvariableRuleName() {
+    return InvariableEndingsNamed() + "\u00A0: invariable";
 }
 
-TWordTable TableOfEnding(TEnding ending) {
-    switch (ending) {
-    case TEnding::Au:
-        return TWordTable::AuS;
-    case TEnding::Eu:
-        return TWordTable::EuS;
-    case TEnding::Ou:
-        return TWordTable::OuX;
-    case TEnding::Al:
-        return TWordTable::AlS;
-    case TEnding::Ail:
-        return TWordTable::AilAux;
-    case TEnding::None:
-        break;
-    }
-    return TWordTable::None;
+// The rule of the row as a text names it for sBare: "-al → -aux", and
+// "-eau → -eaux" for a word in -eau.
+std::string EndingRuleText(std::string_view sBare, const TEndingRule& row) {
+    const bool bWithin = !row.Within.empty() && sBare.ends_with(row.Within);
+    return EndingRuleName(bWithin ? row.Within : row.Letters, row.Rule);
 }
 
 // The table of the ending rules that holds sSingular: the rule for "L" then gives
 // another plural than the ending's own rule.
 TWordTable EndingTableOf(std::string_view sSingular) {
     const std::string_view sBare = BareWord(sSingular);
-    const TEnding ending = RuleEnding(sBare);
-    if (ending == TEnding::None || PluralOf(sSingular, 'L') == EndingRulePlural(sBare))
-        return TWordTable::None;
-    return TableOfEnding(ending);
+    const TEndingRule* pRow = EndingRuleOf(sBare);
+    if (!pRow || PluralOf(sSingular, 'L') == EndingRulePlural(sBare))
+        return {};
+    return {TTableKind::Ending, pRow};
 }
 
 // Letters that the table of irregular plurals spells otherwise: first œ and æ
@@ -122,20 +100,21 @@ TPluralReading ReadPlural(const TNoun& noun, const TGivenPlural* pGiven) {
     switch (rule.Code) {
     case 'N':
         if (reading.Plural != sBare) {
-            reading.Table = TWordTable::ProperS;
-            reading.Rule = "nom propre de la table\u00A0: + s";
+            reading.Table = {TTableKind::ProperS};
+            reading.Rule = sProperTableRule;
         }
         break;
     case 'I':
-        reading.Table = TWordTable::Irregular;
+        reading.Table = {TTableKind::Irregular};
         break;
     case 'R':
-        reading.Rule = EndsInSXZ(sBare) ? "-s, -x, -z\u00A0: invariable" : "-eau → -eaux";
+        reading.Rule =
+            EndsInSXZ(sBare) ? InvariableRuleName() : EndingRuleName(sEauLetters, EauPlural);
         break;
     case 'L':
         reading.Table = EndingTableOf(noun.Singular);
-        reading.Rule = reading.Table == TWordTable::None
-                           ? EndingRuleText(sBare, RuleEnding(sBare))
+        reading.Rule = reading.Table.Kind == TTableKind::None
+                           ? EndingRuleText(sBare, *EndingRuleOf(sBare))
                            : "exception de " + TableName(reading.Table);
         break;
     default:
@@ -148,29 +127,35 @@ TPluralReading ReadPlural(const TNoun& noun, const TGivenPlural* pGiven) {
 
 TWordTable TableOf(std::string_view sSingular) {
     if (!PluralOf(sSingular, 'I').empty())
-        return TWordTable::Irregular;
+        return {TTableKind::Irregular};
     if (PluralOf(sSingular, 'N') != BareWord(sSingular))
-        return TWordTable::ProperS;
+        return {TTableKind::ProperS};
     return EndingTableOf(sSingular);
 }
 
+char CodeOfTable(TWordTable table) {
+    switch (table.Kind) {
+    case TTableKind::Irregular:
+        return 'I';
+    case TTableKind::ProperS:
+        return 'N';
+    case TTableKind::Ending:
+        return 'L';
+    case TTableKind::None:
+        break;
+    }
+    return '\0';
+}
+
 std::string TableName(TWordTable table) {
-    switch (table) {
-    case TWordTable::Irregular:
+    switch (table.Kind) {
+    case TTableKind::Irregular:
         return "la table des pluriels irréguliers";
-    case TWordTable::ProperS:
+    case TTableKind::ProperS:
         return "la table des noms propres qui prennent s";
-    case TWordTable::AuS:
-        return "la table -au";
-    case TWordTable::EuS:
-        return "la table -eu";
-    case TWordTable::OuX:
-        return "la table -ou";
-    case TWordTable::AlS:
-        return "la table -al";
-    case TWordTable::AilAux:
-        return "la table -ail";
-    case TWordTable::None:
+    case TTableKind::Ending:
+        return "la table -" + std::string(table.Ending->Letters);
+    case TTableKind::None:
         break;
     }
     return std::string();
@@ -192,6 +177,43 @@ bool DepartsFromMainRule(const TNoun& noun) {
     return sPlural != sMain || sPlural2 != sMain;
 }
 
+std::vector<TRuleName> PluralRuleNames() {
+    std::vector<TRuleName> aNames;
+    const auto add = [&aNames](std::string sText, std::string sAfter = {}) {
+        for (const TRuleName& name : aNames)
+            if (name.Text == sText)
+                return;
+        aNames.push_back({std::move(sText), std::move(sAfter)});
+    };
+    for (const char cKind : OfferedKinds()) {
+        const TKindCode& code = *FindKindCode(cKind);
+        if (code.Like)
+            continue; // its rule is named by the code it is like
+        if (!code.RuleText.empty())
+            add(FrenchSpaces(code.RuleText));
+        if (cKind == 'N')
+            add(std::string(sProperTableRule));
+        if (cKind == 'R') {
+            add(InvariableRuleName());
+            add(EndingRuleName(sEauLetters, EauPlural));
+        }
+        if (cKind == 'L') {
+            for (const TEndingRule& row : aEndingRules) {
+                if (!row.Within.empty())
+                    add(EndingRuleName(row.Within, row.Rule));
+                add(EndingRuleName(row.Letters, row.Rule));
+            }
+            add("exception de " + TableName({TTableKind::Ending, &aEndingRules.front()}),
+                "(et " + EndingRowsNamed(", ", 1) + ")");
+        }
+    }
+    return aNames;
+}
+
+std::string_view AlsoWithSName() {
+    return sAlsoWithS;
+}
+
 std::string NoPluralReason(const TNoun& noun, const TGivenPlural* pGiven) {
     switch (noun.Kind) {
     case cGivenKind:
@@ -204,7 +226,8 @@ std::string NoPluralReason(const TNoun& noun, const TGivenPlural* pGiven) {
         return "ce nom n'est pas dans la table des pluriels irréguliers"
                " (écrivez-le comme elle, précision entre parenthèses comprise)";
     case 'R':
-        return "le nom ne finit ni par -s, -x, -z ni par -eau";
+        return "le nom ne finit ni par " + InvariableEndingsNamed() + " ni par -" +
+               std::string(sEauLetters);
     case 'L':
     case 'l':
         if (const std::string sSpelling = LigatureTableSpelling(noun.Singular); !sSpelling.empty())
@@ -215,7 +238,7 @@ std::string NoPluralReason(const TNoun& noun, const TGivenPlural* pGiven) {
             return "le nom finit par -œu, que les règles ne lisent pas comme -eu\u00A0: donnez"
                    " son pluriel avec le code =, " +
                    Quoted("= " + std::string(BareWord(noun.Singular)) + "x");
-        return "le nom ne finit ni par -au, -eu, -ou, -al ni par -ail";
+        return "le nom ne finit ni par " + EndingRowsNamed(" ni par ");
     default:
         return std::string();
     }

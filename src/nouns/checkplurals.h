@@ -6,17 +6,25 @@
 
 #include "nounlinefree.h"
 #include "nounlist.h"
+#include "pluraltables.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
-// The word tables of the plural rules, as far as a noun's whole Singular shows.
-enum class TWordTable { None, Irregular, ProperS, AuS, EuS, OuX, AlS, AilAux };
+// A word table of the plural rules, as far as a noun's whole Singular shows:
+// the irregular pairs, the proper nouns that take s, or an ending's table.
+enum class TTableKind { None, Irregular, ProperS, Ending };
+struct TWordTable {
+    TTableKind Kind = TTableKind::None;
+    const TEndingRule* Ending = nullptr; // for TTableKind::Ending: the row whose table it is
+    bool operator==(const TWordTable&) const = default;
+};
 
 struct TPluralReading {
     std::string Plural, Plural2; // as NounPlurals gives them
     std::string Rule; // "-al → -aux", "exception de la table -al", ...; empty without a plural
-    TWordTable Table = TWordTable::None; // the table whose entry gave the plural
+    TWordTable Table; // the table whose entry gave the plural
 };
 
 // pGiven: the plurals that the line of an "=" noun gives.
@@ -24,6 +32,9 @@ TPluralReading ReadPlural(const TNoun& noun, const TGivenPlural* pGiven = nullpt
 
 // The table that holds sSingular as an entry, whatever kind code a list gives it.
 TWordTable TableOf(std::string_view sSingular);
+
+// The code whose rule reads the table: "I", "N" or "L"; '\0' for none.
+char CodeOfTable(TWordTable table);
 
 // How a teacher names the table: "la table -ou", "la table des pluriels irréguliers".
 std::string TableName(TWordTable table);
@@ -36,6 +47,20 @@ std::string MainRulePlural(const TNoun& noun);
 // Whether the plurals the exercise accepts are other than the main rule's one
 // alone: the exceptions a grammar help has to name.
 bool DepartsFromMainRule(const TNoun& noun);
+
+// A name that PluralLine gives a rule, and what a list of the names says
+// after it: "(et -eu, -ou, -al, -ail)" behind the exceptions of the first
+// ending's table, which stand for those of every ending.
+struct TRuleName {
+    std::string Text;
+    std::string After;
+};
+
+// Every name that PluralLine gives a rule, each once, in the order in which a
+// teacher is offered the codes; the codes that accept the noun + s too add
+// AlsoWithSName() to it.
+std::vector<TRuleName> PluralRuleNames();
+std::string_view AlsoWithSName();
 
 // Why the kind code gives no plural, for a code that names a rule; for "=",
 // why the plurals of its line (pGiven) are refused.

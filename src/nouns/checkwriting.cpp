@@ -114,7 +114,7 @@ std::string CompoundProblem(const TNoun& noun) {
 
 std::string CapitalProblem(const TNoun& noun) {
     if (noun.Kind == 'N' || noun.Kind == cGivenKind ||
-        TableOf(noun.Singular) == TWordTable::ProperS)
+        TableOf(noun.Singular).Kind == TTableKind::ProperS)
         return {}; // a proper noun of the table with code "-" has its own message
     bool bCapital = false;
     const std::string sLower = Lowered(BareWord(noun.Singular), bCapital);

@@ -15,7 +15,8 @@ struct TKindCode {
     // Its place in the editor's chooser, where the codes of the endings come
     // before those of the tables.
     int Offered;
-    // What it means, in French ("régulier : + s").
+    // What it means, in French ("régulier : + s"); "{endings}" stands for
+    // the endings that its rule reads.
     std::string_view Meaning;
     // How a list of plurals names its rule ("règle générale : + s"); empty
     // where the rule is named by the ending or the table that gave the plural.
@@ -30,8 +31,8 @@ inline constexpr std::array<TKindCode, 8> aKindCodes = {{
     {'N', 6, "nom propre : invariable, sauf ceux de la table", "nom propre : invariable"},
     {'I', 4, "irrégulier, de la table du programme", "table des pluriels irréguliers"},
     {'i', 5, "comme I, et le nom + s accepté aussi", "", 'I'},
-    {'R', 1, "en -s, -x, -z : invariable ; en -eau : + x", ""},
-    {'L', 2, "en -au, -eu, -ou, -al, -ail, avec les exceptions des tables", ""},
+    {'R', 1, "en {endings} : invariable ; en -eau : + x", ""},
+    {'L', 2, "en {endings}, avec les exceptions des tables", ""},
     {'l', 3, "comme L, et le nom + s accepté aussi", "", 'L'},
     // Its line gives the plural: the rule is the teacher's.
     {'=', 7, "pluriel donné par l'enseignant, écrit après le code", ""},

@@ -6,56 +6,52 @@
 
 namespace {
 
-// The ending groups are the endings of the rules of kinds "L" and "l", and
-// those of kind "R" that keep the noun as it is.
+// The ending groups are those of the rows of kinds "L" and "l", and the
+// endings that kind "R" keeps as they are.
 bool EndsInGroup(std::string_view sBare, TNounGroup group) {
-    switch (group) {
-    case TNounGroup::Al:
-        return RuleEnding(sBare) == TEnding::Al;
-    case TNounGroup::Ail:
-        return RuleEnding(sBare) == TEnding::Ail;
-    case TNounGroup::Au:
-        return RuleEnding(sBare) == TEnding::Au;
-    case TNounGroup::Eu:
-        return RuleEnding(sBare) == TEnding::Eu;
-    case TNounGroup::Ou:
-        return RuleEnding(sBare) == TEnding::Ou;
-    case TNounGroup::SXZ:
+    if (group == TNounGroup::SXZ)
         return EndsInSXZ(sBare);
-    case TNounGroup::Proper:
-    case TNounGroup::Irregular:
-        break;
+    const TEndingRule* pRow = EndingRuleOf(sBare);
+    return pRow && pRow->Group == group;
+}
+
+// The rows of an ending group, named as their endings: "-au, -eau".
+std::string EndingGroupName(TNounGroup group) {
+    std::string s;
+    for (const TEndingRule& row : aEndingRules) {
+        if (row.Group != group)
+            continue;
+        for (const std::string_view sLetters : {row.Letters, row.Within})
+            if (!sLetters.empty())
+                s += (s.empty() ? "-" : ", -") + std::string(sLetters);
     }
-    return false;
+    return s;
 }
 
 } // namespace
 
 std::string KindMeaning(char cKind) {
     const TKindCode* pCode = FindKindCode(cKind);
-    return pCode ? std::string(pCode->Meaning) : std::string();
+    if (!pCode)
+        return std::string();
+    std::string s(pCode->Meaning);
+    constexpr std::string_view sEndings = "{endings}";
+    if (const std::size_t i = s.find(sEndings); i != std::string::npos)
+        s.replace(i, sEndings.size(), cKind == 'R' ? InvariableEndingsNamed() : EndingRowsNamed());
+    return s;
 }
 
 std::string NounGroupName(TNounGroup group) {
     switch (group) {
-    case TNounGroup::Al:
-        return "-al";
-    case TNounGroup::Ail:
-        return "-ail";
-    case TNounGroup::Au:
-        return "-au, -eau";
-    case TNounGroup::Eu:
-        return "-eu";
-    case TNounGroup::Ou:
-        return "-ou";
     case TNounGroup::SXZ:
-        return "-s, -x, -z";
+        return InvariableEndingsNamed();
     case TNounGroup::Proper:
         return "noms propres";
     case TNounGroup::Irregular:
         return "irréguliers";
+    default:
+        return EndingGroupName(group);
     }
-    return std::string();
 }
 
 bool InNounGroup(const TNoun& noun, TNounGroup group) {
@@ -69,22 +65,15 @@ bool InNounGroup(const TNoun& noun, TNounGroup group) {
 namespace {
 
 char KindByEnding(std::string_view sSingular) {
-    switch (TableOf(sSingular)) {
-    case TWordTable::Irregular:
-        return 'I';
-    case TWordTable::ProperS:
-        return 'N';
-    case TWordTable::None:
-        break;
-    default:
-        return 'L'; // an exception of an ending's table
-    }
+    // The code of the table that holds it, an ending's exception among them.
+    if (const char cTable = CodeOfTable(TableOf(sSingular)); cTable != '\0')
+        return cTable;
     const std::string_view sBare = BareWord(sSingular);
     if (StartsWithCapital(sBare))
         return 'N';
     if (EndsInSXZ(sBare) || EndsInEau(sBare))
         return 'R';
-    return RuleEnding(sBare) == TEnding::None ? '-' : 'L';
+    return EndingRuleOf(sBare) ? 'L' : '-';
 }
 
 } // namespace

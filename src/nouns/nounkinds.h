@@ -6,6 +6,7 @@
 #include "checkremark.h"
 #include "kindcodes.h"
 #include "nounlist.h"
+#include "pluraltables.h"
 
 #include <string>
 #include <string_view>
@@ -18,9 +19,7 @@ inline constexpr std::array<char, aKindCodes.size()> aRuleKinds = OfferedKinds()
 // names no rule.
 std::string KindMeaning(char cKind);
 
-// The groups by which a list is filtered: the endings by the bare word, the
-// proper and the irregular nouns by their code.
-enum class TNounGroup { Al, Ail, Au, Eu, Ou, SXZ, Proper, Irregular };
+// The groups by which a list is filtered (pluraltables.h), in their order.
 inline constexpr TNounGroup aNounGroups[] = {
     TNounGroup::Al, TNounGroup::Ail, TNounGroup::Au,     TNounGroup::Eu,
     TNounGroup::Ou, TNounGroup::SXZ, TNounGroup::Proper, TNounGroup::Irregular};

@@ -8,44 +8,6 @@
 
 namespace {
 
-struct TPluralPair {
-    std::string_view Singular;
-    std::string_view Plural;
-};
-
-constexpr std::array<TPluralPair, 8> IrregularPlurals = {{
-    {"oeil", "yeux"},
-    {"aïeul", "aïeux"},
-    {"ail", "aulx"},
-    {"ciel (paradis)", "cieux"},
-    {"maximum", "maxima"},
-    {"minimum", "minima"},
-    {"erratum", "errata"},
-    {"scenario", "scenarii"},
-}};
-
-constexpr std::array<std::string_view, 2> AuPluralS = {"landau", "sarrau"};
-
-constexpr std::array<std::string_view, 5> EuPluralS = {"bleu", "pneu", "émeu", "enfeu",
-                                                       "lieu (poisson)"};
-
-constexpr std::array<std::string_view, 8> OuPluralX = {"bijou", "caillou", "chou", "genou",
-                                                       "hibou", "joujou",  "pou",  "ripou"};
-
-constexpr std::array<std::string_view, 17> AlPluralS = {
-    "aval",       "bal",      "cal",     "carnaval",        "chacal",
-    "cérémonial", "festival", "pal",     "régal",           "serval",
-    "étal",       "val",      "récital", "final (musique)", "choral (musique)",
-    "idéal",      "chenal"};
-
-constexpr std::array<std::string_view, 10> AilPluralAux = {
-    "bail",      "corail",  "émail",   "fermail", "gemmail",
-    "soupirail", "travail", "vantail", "ventail", "vitrail"};
-
-constexpr std::array<std::string_view, 6> ProperPluralS = {
-    "Amérique (nord et sud)", "Bourbon (famille)",           "César (famille)",
-    "Corée (nord et sud)",    "Einstein (métaphoriquement)", "Gracque (famille)"};
-
 template <std::size_t N>
 bool InTable(const std::array<std::string_view, N>& aTable, std::string_view sSingular) {
     return std::find(aTable.begin(), aTable.end(), sSingular) != aTable.end();
@@ -59,42 +21,6 @@ std::string Concat(std::string_view a, std::string_view b) {
     return s;
 }
 
-// A plural formed from a bare word: what it adds, to the word or to the word
-// without the letters of its ending.
-struct TEndingPlural {
-    std::string_view Adds;
-    bool DropsEnding = false;
-};
-
-// Each ending with its letters, the plural of its rule, and its table of the
-// nouns that take the other plural. The letters are ASCII, and an ASCII byte
-// is always a character of its own, so a word that ends with their bytes ends
-// with them as characters.
-struct TEndingRule {
-    TEnding Ending;
-    std::string_view Letters;
-    TEndingPlural Rule;
-    std::span<const std::string_view> Table;
-    TEndingPlural TablePlural;
-};
-
-constexpr std::array<TEndingRule, 5> aEndingRules = {{
-    {TEnding::Au, "au", {"x"}, AuPluralS, {"s"}},
-    {TEnding::Eu, "eu", {"x"}, EuPluralS, {"s"}},
-    {TEnding::Ou, "ou", {"s"}, OuPluralX, {"x"}},
-    {TEnding::Al, "al", {"aux", true}, AlPluralS, {"s"}},
-    {TEnding::Ail, "ail", {"s"}, AilPluralAux, {"aux", true}},
-}};
-
-// The rule of the ending that sBare has, in the order the rules try them: a
-// word in -eau is one in -au.
-const TEndingRule* RuleOfWord(std::string_view sBare) {
-    for (const TEndingRule& rule : aEndingRules)
-        if (sBare.ends_with(rule.Letters))
-            return &rule;
-    return nullptr;
-}
-
 std::string Formed(std::string_view sBare, const TEndingRule& rule, const TEndingPlural& plural) {
     return Concat(plural.DropsEnding ? sBare.substr(0, sBare.size() - rule.Letters.size()) : sBare,
                   plural.Adds);
@@ -102,7 +28,7 @@ std::string Formed(std::string_view sBare, const TEndingRule& rule, const TEndin
 
 // The rule of each ending for the nouns of its table and for the others.
 std::string EndingPlural(std::string_view sSingular, std::string_view sBare) {
-    const TEndingRule* pRule = RuleOfWord(sBare);
+    const TEndingRule* pRule = EndingRuleOf(sBare);
     if (!pRule)
         return {};
     const bool bInTable =
@@ -125,21 +51,31 @@ std::string IrregularPlural(std::string_view sSingular) {
 } // namespace
 
 std::string EndingRulePlural(std::string_view sBare) {
-    const TEndingRule* pRule = RuleOfWord(sBare);
+    const TEndingRule* pRule = EndingRuleOf(sBare);
     return pRule ? Formed(sBare, *pRule, pRule->Rule) : Concat(sBare, "s");
 }
 
-TEnding RuleEnding(std::string_view sBare) {
-    const TEndingRule* pRule = RuleOfWord(sBare);
-    return pRule ? pRule->Ending : TEnding::None;
+std::vector<std::string> EndingRowPlurals(std::string_view sBare) {
+    const TEndingRule* pRule = EndingRuleOf(sBare);
+    if (!pRule)
+        return {};
+    return {Formed(sBare, *pRule, pRule->Rule), Formed(sBare, *pRule, pRule->TablePlural)};
+}
+
+const TEndingRule* EndingRuleOf(std::string_view sBare) {
+    for (const TEndingRule& rule : aEndingRules)
+        if (sBare.ends_with(rule.Letters))
+            return &rule;
+    return nullptr;
 }
 
 bool EndsInSXZ(std::string_view sBare) {
-    return sBare.ends_with('s') || sBare.ends_with('x') || sBare.ends_with('z');
+    return std::any_of(aInvariableLetters.begin(), aInvariableLetters.end(),
+                       [sBare](std::string_view sLetters) { return sBare.ends_with(sLetters); });
 }
 
 bool EndsInEau(std::string_view sBare) {
-    return sBare.ends_with("eau");
+    return sBare.ends_with(sEauLetters);
 }
 
 std::string_view BareWord(std::string_view sSingular) {
@@ -175,7 +111,7 @@ void GetPlural(const TNoun& noun, std::string& sPlural, std::string& sPlural2) {
         if (EndsInSXZ(sBare))
             sPlural = std::string(sBare);
         else if (EndsInEau(sBare))
-            sPlural = Concat(sBare, "x");
+            sPlural = Concat(sBare, EauPlural.Adds);
         break;
     case 'L':
         sPlural = EndingPlural(sSingular, sBare);
@@ -206,7 +142,7 @@ bool HasPlural(const TNoun& noun) {
     }
     case 'L':
     case 'l':
-        return RuleEnding(BareWord(noun.Singular)) != TEnding::None;
+        return EndingRuleOf(BareWord(noun.Singular)) != nullptr;
     default:
         return false;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "nounlist.h"
+#include "pluraltables.h"
 
 #include <string>
 #include <string_view>
@@ -12,17 +13,19 @@
 // The noun up to the first space that is directly followed by "(".
 std::string_view BareWord(std::string_view sSingular);
 
-// The endings of the rules of kinds "L" and "l", in the order in which the
-// rules try them: a noun in -eau is one in -au.
-enum class TEnding { None, Au, Eu, Ou, Al, Ail };
-
-// The ending of the bare word that the rules of kinds "L" and "l" follow.
-TEnding RuleEnding(std::string_view sBare);
+// The row of the ending of the bare word that the rules of kinds "L" and "l"
+// follow; null when it has none of them.
+const TEndingRule* EndingRuleOf(std::string_view sBare);
 
 // What the rule of its ending gives a bare word that is not in the ending's
 // table (-aux for -al, -x for -au and -eu, -s for -ou and -ail); the bare
 // word with s when it has none of the endings.
 std::string EndingRulePlural(std::string_view sBare);
+
+// The two plurals that the row of the bare word's ending forms, by its rule
+// and for the nouns of its table ("chevaux", "chevals"); none without an
+// ending.
+std::vector<std::string> EndingRowPlurals(std::string_view sBare);
 
 // Whether the rule of kind "R" keeps the bare word as it is: it ends in -s, -x or -z.
 bool EndsInSXZ(std::string_view sBare);

@@ -35,7 +35,7 @@ TSuggestion Given(std::string_view sSingular, std::string_view sPlural, std::str
 std::string NotedIrregularEntry(std::string_view sSingular) {
     for (const std::string_view sEntry : TableEntries())
         if (sEntry != sSingular && BareWord(sEntry) == sSingular &&
-            TableOf(sEntry) == TWordTable::Irregular)
+            TableOf(sEntry).Kind == TTableKind::Irregular)
             return std::string(sEntry);
     return {};
 }
@@ -76,8 +76,7 @@ TSuggestion SpellingSuggestion(std::string_view sNoun) {
     if (const std::string sTable = LigatureTableSpelling(sNoun); !sTable.empty())
         return Given(sNoun, PluralOf(sTable, 'I'), {});
     const std::string sRespelled = TwoLetters(sNoun);
-    if (sRespelled != sNoun && RuleEnding(sNoun) == TEnding::None &&
-        RuleEnding(sRespelled) != TEnding::None)
+    if (sRespelled != sNoun && !EndingRuleOf(sNoun) && EndingRuleOf(sRespelled))
         return Given(sNoun, BackSpelled(sNoun, sRespelled, PluralOf(sRespelled, 'L')), {});
     return {};
 }
@@ -86,8 +85,9 @@ TSuggestion SpellingSuggestion(std::string_view sNoun) {
 char CodeByRules(std::string_view sNoun) {
     const char cKind = SuggestedKind(sNoun);
     const std::string_view sBare = BareWord(sNoun);
-    if (cKind == 'L' && RuleEnding(sBare) == TEnding::Al && TableOf(sNoun) == TWordTable::None &&
-        TakesAls(sBare))
+    const TEndingRule* pEnding = EndingRuleOf(sBare);
+    if (cKind == 'L' && pEnding && pEnding->Group == TNounGroup::Al &&
+        TableOf(sNoun).Kind == TTableKind::None && TakesAls(sBare))
         return '-';
     return cKind;
 }
@@ -121,14 +121,12 @@ TSuggestion DictionarySuggestion(std::string_view sNoun, char cByRules,
     const std::string_view sBare = BareWord(sNoun);
     aCandidates.emplace_back(sBare);
     aCandidates.push_back(std::string(sBare) + "x");
-    for (const std::string_view sEnding : {"al", "ail"})
-        if (sBare.ends_with(sEnding))
-            aCandidates.push_back(std::string(sBare.substr(0, sBare.size() - sEnding.size())) +
-                                  "aux");
+    for (std::string& sPlural : EndingRowPlurals(sBare))
+        aCandidates.push_back(std::move(sPlural));
     // The table of irregular plurals is the program's own: a dictionary may
     // know its plural (aulx) without linking it to the noun (ail).
     const std::string sTablePlural =
-        TableOf(sNoun) == TWordTable::Irregular ? PluralOf(sNoun, 'I') : std::string();
+        TableOf(sNoun).Kind == TTableKind::Irregular ? PluralOf(sNoun, 'I') : std::string();
     std::vector<std::string> aKnown;
     for (const std::string& sCandidate : aCandidates)
         if (std::find(aKnown.begin(), aKnown.end(), sCandidate) == aKnown.end() &&
@@ -180,7 +178,7 @@ bool IsCapitalisedCommonNoun(std::string_view sNoun, const std::string& sLower,
         return false;
     if (pDictionary)
         return !IsName(*pDictionary, sNoun) && IsOwnNoun(*pDictionary, sLower);
-    return TableOf(sNoun) == TWordTable::None && TableOf(sLower) != TWordTable::None;
+    return TableOf(sNoun).Kind == TTableKind::None && TableOf(sLower).Kind != TTableKind::None;
 }
 
 } // namespace

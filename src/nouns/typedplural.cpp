@@ -7,21 +7,10 @@
 
 namespace {
 
-char TableKind(std::string_view sEntry) {
-    switch (TableOf(sEntry)) {
-    case TWordTable::Irregular:
-        return 'I';
-    case TWordTable::ProperS:
-        return 'N';
-    default:
-        return 'L';
-    }
-}
-
 // The table entry whose plural is sWord.
 std::string TableSingular(std::string_view sWord) {
     for (const std::string_view sEntry : TableEntries())
-        if (BareWord(sEntry) != sWord && PluralOf(sEntry, TableKind(sEntry)) == sWord)
+        if (BareWord(sEntry) != sWord && PluralOf(sEntry, CodeOfTable(TableOf(sEntry))) == sWord)
             return std::string(sEntry);
     return {};
 }

@@ -113,9 +113,8 @@ std::set<std::string> Vocabulary(const std::vector<TWord>& aWords) {
 std::set<std::string> PossiblePlurals(const TNoun& noun) {
     const std::string sBare(BareWord(noun.Singular));
     std::set<std::string> aPlurals = {sBare + "s", sBare + "x"};
-    for (const std::string_view sEnd : {"al", "ail"})
-        if (UTF8Right(sBare, UTF8Length(sEnd)) == sEnd)
-            aPlurals.insert(sBare.substr(0, sBare.size() - sEnd.size()) + "aux");
+    for (std::string& sPlural : EndingRowPlurals(sBare))
+        aPlurals.insert(std::move(sPlural));
     for (const std::string& sSingular : {noun.Singular, sBare})
         for (const TKindCode& code : aKindCodes) {
             std::string sPlural, sPlural2;

@@ -15,6 +15,8 @@ class TestNounKinds : public QObject {
 
 private slots:
     void offeredCodesAreTheRules();
+    void meanings_data();
+    void meanings();
     void groups_data();
     void groups();
     void suggestions_data();
@@ -40,6 +42,29 @@ void TestNounKinds::offeredCodesAreTheRules() {
         if (bOffered)
             QCOMPARE(aOffered[cKind], 1);
     }
+}
+
+void TestNounKinds::meanings_data() {
+    QTest::addColumn<char>("kind");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QString>("meaning");
+    // The chooser offers the codes of the endings first.
+    QTest::newRow("-") << '-' << 0 << "régulier : + s";
+    QTest::newRow("R") << 'R' << 1 << "en -s, -x, -z : invariable ; en -eau : + x";
+    QTest::newRow("L") << 'L' << 2 << "en -au, -eu, -ou, -al, -ail, avec les exceptions des tables";
+    QTest::newRow("l") << 'l' << 3 << "comme L, et le nom + s accepté aussi";
+    QTest::newRow("I") << 'I' << 4 << "irrégulier, de la table du programme";
+    QTest::newRow("i") << 'i' << 5 << "comme I, et le nom + s accepté aussi";
+    QTest::newRow("N") << 'N' << 6 << "nom propre : invariable, sauf ceux de la table";
+    QTest::newRow("=") << '=' << 7 << "pluriel donné par l'enseignant, écrit après le code";
+}
+
+void TestNounKinds::meanings() {
+    QFETCH(char, kind);
+    QFETCH(int, place);
+    QFETCH(QString, meaning);
+    QCOMPARE(QString::fromStdString(KindMeaning(kind)), meaning);
+    QCOMPARE(aRuleKinds.at(std::size_t(place)), kind);
 }
 
 void TestNounKinds::groups_data() {

@@ -161,22 +161,6 @@ std::string TableName(TWordTable table) {
     return std::string();
 }
 
-std::string MainRulePlural(const TNoun& noun) {
-    const std::string_view sBare = BareWord(noun.Singular);
-    if (noun.Kind == 'N' || EndsInSXZ(sBare))
-        return std::string(sBare);
-    return EndingRulePlural(sBare);
-}
-
-bool DepartsFromMainRule(const TNoun& noun) {
-    std::string sPlural, sPlural2;
-    GetPlural(noun, sPlural, sPlural2);
-    if (sPlural.empty())
-        return false;
-    const std::string sMain = MainRulePlural(noun);
-    return sPlural != sMain || sPlural2 != sMain;
-}
-
 std::vector<TRuleName> PluralRuleNames() {
     std::vector<TRuleName> aNames;
     const auto add = [&aNames](std::string sText, std::string sAfter = {}) {

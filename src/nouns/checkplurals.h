@@ -39,15 +39,6 @@ char CodeOfTable(TWordTable table);
 // How a teacher names the table: "la table -ou", "la table des pluriels irréguliers".
 std::string TableName(TWordTable table);
 
-// The plural that the rule of the bare word's ending gives, the one a grammar
-// states first for that ending: + s, unchanged for -s, -x, -z, + x for -eau,
-// -au, -eu, -aux for -al; the noun unchanged for a proper noun (kind "N").
-std::string MainRulePlural(const TNoun& noun);
-
-// Whether the plurals the exercise accepts are other than the main rule's one
-// alone: the exceptions a grammar help has to name.
-bool DepartsFromMainRule(const TNoun& noun);
-
 // A name that PluralLine gives a rule, and what a list of the names says
 // after it: "(et -eu, -ou, -al, -ail)" behind the exceptions of the first
 // ending's table, which stand for those of every ending.

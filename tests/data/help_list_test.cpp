@@ -106,6 +106,26 @@ std::set<std::string> Vocabulary(const std::vector<TWord>& aWords) {
     return aVocabulary;
 }
 
+// The plural that the rule of the bare word's ending gives, the one a grammar
+// states first for that ending: + s, unchanged for -s, -x, -z, + x for -eau,
+// -au, -eu, -aux for -al; the noun unchanged for a proper noun (kind "N").
+std::string MainRulePlural(const TNoun& noun) {
+    const std::string sBare(BareWord(noun.Singular));
+    if (noun.Kind == 'N' || EndsInSXZ(sBare))
+        return sBare;
+    const TEndingRule* pRow = EndingRuleOf(sBare);
+    if (!pRow)
+        return sBare + "s";
+    const std::size_t iKept = sBare.size() - (pRow->Rule.DropsEnding ? pRow->Letters.size() : 0);
+    return sBare.substr(0, iKept) + std::string(pRow->Rule.Adds);
+}
+
+// Whether the plurals the exercise accepts are other than the main rule's one
+// alone: the exceptions a grammar help has to name.
+bool DepartsFromMainRule(const TNoun& noun, const std::set<std::string>& aAccepted) {
+    return !aAccepted.empty() && aAccepted != std::set<std::string>{MainRulePlural(noun)};
+}
+
 // The plurals that some code would give the noun, with its note or without it,
 // and those of the endings' rules, which a table entry never gets from a code.
 // The noun unchanged counts only for a proper noun: after "les" a common noun's
@@ -189,7 +209,7 @@ int main(int argc, char** argv) {
     int iFaults = 0, iDeparting = 0, iClaims = 0;
 
     for (const TListNoun& entry : aNouns) {
-        if (!DepartsFromMainRule(entry.Noun))
+        if (!DepartsFromMainRule(entry.Noun, entry.Accepted))
             continue;
         ++iDeparting;
         bool bNamed = aVocabulary.count(std::string(BareWord(entry.Noun.Singular))) > 0;

@@ -1,26 +1,45 @@
 #include "capital.h"
 
+#include "utf8.h"
+
+#include <array>
+
+namespace {
+
+// The first character of s.
+std::string_view FirstChar(std::string_view s) {
+    return s.empty() ? s : s.substr(0, UTF8CharBytes(s, 0));
+}
+
+} // namespace
+
+std::string_view LowerOfCapital(std::string_view sChar) {
+    static constexpr std::string_view sAsciiLower = "abcdefghijklmnopqrstuvwxyz";
+    if (sChar.size() == 1 && sChar[0] >= 'A' && sChar[0] <= 'Z')
+        return sAsciiLower.substr(std::size_t(sChar[0] - 'A'), 1);
+    if (sChar == "\u0152")
+        return "\u0153"; // Œ, œ
+    if (sChar == "\u0178")
+        return "\u00FF"; // Ÿ, ÿ
+    static constexpr std::array<std::string_view, 31> aLatin1 = {
+        "à", "á", "â", "ã", "ä", "å", "æ", "ç", "è", "é", "ê", "ë", "ì", "í", "î", "ï",
+        "ð", "ñ", "ò", "ó", "ô", "õ", "ö", "",  "ø", "ù", "ú", "û", "ü", "ý", "þ"};
+    if (sChar.size() == 2 && static_cast<unsigned char>(sChar[0]) == 0xC3) {
+        const auto c1 = static_cast<unsigned char>(sChar[1]);
+        if (c1 >= 0x80 && c1 <= 0x9E)
+            return aLatin1[c1 - 0x80]; // À (C3 80) to Þ (C3 9E), × (C3 97) none
+    }
+    return {};
+}
+
 bool StartsWithCapital(std::string_view s) {
-    if (s.empty())
-        return false;
-    const auto c = static_cast<unsigned char>(s[0]);
-    if (c >= 'A' && c <= 'Z')
-        return true;
-    if (s.size() < 2)
-        return false;
-    const auto c2 = static_cast<unsigned char>(s[1]);
-    return (c == 0xC3 && c2 >= 0x80 && c2 <= 0x9E && c2 != 0x97) || (c == 0xC5 && c2 == 0x92);
+    return !LowerOfCapital(FirstChar(s)).empty();
 }
 
 std::string LowerFirst(std::string_view s) {
-    std::string sLower(s);
-    if (!StartsWithCapital(s))
-        return sLower;
-    if (sLower[0] >= 'A' && sLower[0] <= 'Z')
-        sLower[0] = static_cast<char>(sLower[0] - 'A' + 'a');
-    else if (sLower[0] == '\xC3')
-        sLower[1] = static_cast<char>(sLower[1] + 0x20); // À (C3 80) to à (C3 A0)
-    else
-        sLower[1] = '\x93'; // Œ (C5 92) to œ (C5 93)
-    return sLower;
+    const std::string_view sFirst = FirstChar(s);
+    const std::string_view sLower = LowerOfCapital(sFirst);
+    if (sLower.empty())
+        return std::string(s);
+    return std::string(sLower) + std::string(s.substr(sFirst.size()));
 }

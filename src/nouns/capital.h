@@ -1,14 +1,18 @@
-// The capital that a noun begins with: what makes it a proper noun to the
-// suggestion, and what a common noun typed at the start of a sentence has to
-// lose. Nothing here uses Qt.
+// The capital letters of French, defined once: what makes a noun a proper
+// noun to the code suggested for it, what the check of capitals finds on a
+// common noun, and what a common noun typed at the start of a sentence has to
+// lose. A to Z, À to Þ but the sign ×, Œ and Ÿ. Nothing here uses Qt.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-// Whether s begins with a capital letter of French: A to Z, À to Þ but the
-// sign ×, and Œ.
+// The lower case of the character sChar when it is a capital; empty for any
+// other character.
+std::string_view LowerOfCapital(std::string_view sChar);
+
+// Whether s begins with a capital.
 bool StartsWithCapital(std::string_view s);
 
-// s with its first letter in lower case, when it is such a capital.
+// s with its first letter in lower case, when it is a capital.
 std::string LowerFirst(std::string_view s);

@@ -1,5 +1,6 @@
 #include "checkwriting.h"
 
+#include "capital.h"
 #include "checkplurals.h"
 #include "french.h"
 #include "lookalike.h"
@@ -7,29 +8,10 @@
 #include "utf8.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
 // ---- Capitals ------------------------------------------------------------------
-
-// The lower-case form of a capital of French beyond ASCII (À-Þ but ×, Œ, Ÿ),
-// or an empty view for any other character.
-std::string_view LowerOf(std::string_view sChar) {
-    if (sChar == "\u0152")
-        return "\u0153"; // Œ, œ
-    if (sChar == "\u0178")
-        return "\u00FF"; // Ÿ, ÿ
-    static constexpr std::array<std::string_view, 31> aLatin1 = {
-        "à", "á", "â", "ã", "ä", "å", "æ", "ç", "è", "é", "ê", "ë", "ì", "í", "î", "ï",
-        "ð", "ñ", "ò", "ó", "ô", "õ", "ö", "",  "ø", "ù", "ú", "û", "ü", "ý", "þ"};
-    if (sChar.size() == 2 && static_cast<unsigned char>(sChar[0]) == 0xC3) {
-        const auto c1 = static_cast<unsigned char>(sChar[1]);
-        if (c1 >= 0x80 && c1 <= 0x9E)
-            return aLatin1[c1 - 0x80]; // À (C3 80) to Þ (C3 9E)
-    }
-    return {};
-}
 
 // s with its capitals in lower case; bCapital tells whether there was one.
 std::string Lowered(std::string_view s, bool& bCapital) {
@@ -38,14 +20,9 @@ std::string Lowered(std::string_view s, bool& bCapital) {
     for (std::size_t i = 0; i < s.size();) {
         const std::size_t iLen = UTF8CharBytes(s, i);
         const std::string_view sChar = s.substr(i, iLen);
-        const std::string_view sLower = LowerOf(sChar);
-        if (iLen == 1 && sChar[0] >= 'A' && sChar[0] <= 'Z') {
-            sOut += static_cast<char>(sChar[0] - 'A' + 'a');
-            bCapital = true;
-        } else {
-            bCapital = bCapital || !sLower.empty();
-            sOut.append(sLower.empty() ? sChar : sLower);
-        }
+        const std::string_view sLower = LowerOfCapital(sChar);
+        bCapital = bCapital || !sLower.empty();
+        sOut.append(sLower.empty() ? sChar : sLower);
         i += iLen;
     }
     return sOut;

@@ -1,6 +1,8 @@
 // The codes as a teacher chooses them: every code offered names a rule, the
 // groups a list is filtered by, the code suggested for a noun without one,
 // and the look-alike characters replaced one for one.
+#include "capital.h"
+#include "checkwriting.h"
 #include "lookalike.h"
 #include "nounkinds.h"
 #include "nouns.h"
@@ -22,6 +24,8 @@ private slots:
     void suggestions_data();
     void suggestions();
     void suggestionsOnTheShippedList();
+    void suggestionsPassTheCapitalCheck_data();
+    void suggestionsPassTheCapitalCheck();
     void suggestionsByTheDictionary_data();
     void suggestionsByTheDictionary();
     void lookalikes_data();
@@ -140,6 +144,39 @@ void TestNounKinds::suggestions() {
     std::string sPlural, sPlural2;
     GetPlural(TNoun{noun.toStdString(), cSuggested}, sPlural, sPlural2);
     QCOMPARE(QString::fromStdString(sPlural), plural);
+}
+
+// The checker and the suggestion take the same letters for capitals: a noun
+// that starts with one is suggested N, which the check of capitals accepts,
+// and one that does not is suggested a code that it accepts too.
+void TestNounKinds::suggestionsPassTheCapitalCheck_data() {
+    QTest::addColumn<QString>("noun");
+    QTest::addColumn<bool>("proper");
+    QTest::newRow("A") << "Arthur" << true;
+    QTest::newRow("Z") << "Zoé" << true;
+    QTest::newRow("À") << "Àlain" << true;
+    QTest::newRow("Ö") << "Öland" << true;
+    QTest::newRow("Ø") << "Øystein" << true;
+    QTest::newRow("Þ") << "Þórr" << true;
+    QTest::newRow("Œ") << "Œdipe" << true;
+    QTest::newRow("Ÿ") << "Ÿves" << true;
+    QTest::newRow("× is no letter") << "×fois" << false;
+    QTest::newRow("ÿ") << "ÿpsilon" << false;
+    QTest::newRow("œ") << "œuvre" << false;
+    QTest::newRow("ß") << "ßeta" << false;
+}
+
+void TestNounKinds::suggestionsPassTheCapitalCheck() {
+    QFETCH(QString, noun);
+    QFETCH(bool, proper);
+    const std::string sNoun = noun.toStdString();
+    const char cSuggested = SuggestedKind(sNoun);
+    QCOMPARE(cSuggested == 'N', proper);
+    QCOMPARE(QString::fromStdString(CapitalProblem(TNoun{sNoun, cSuggested})), QString());
+    // With a common noun's code, the capital is the checker's problem, and
+    // the suggestion would write the noun with its lower case.
+    QCOMPARE(CapitalProblem(TNoun{sNoun, '-'}).empty(), !proper);
+    QCOMPARE(LowerFirst(sNoun) != sNoun, proper);
 }
 
 void TestNounKinds::suggestionsOnTheShippedList() {

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr std::string_view sBom = "\xEF\xBB\xBF";
-
 // A line of 31 characters or more whose character 31 is a code (a noun line
 // already), as the loader reads it.
 bool HasCode(std::string_view sLine) {
@@ -40,8 +38,8 @@ std::string SuggestedLine(std::string_view sWord, const TWordLookup* pDictionary
 TSuggestedList SuggestList(std::string_view sData, std::string_view sFileName,
                            const TWordLookup* pDictionary) {
     TSuggestedList result;
-    if (sData.starts_with(sBom))
-        sData.remove_prefix(sBom.size());
+    if (sData.starts_with(sUtf8Bom))
+        sData.remove_prefix(sUtf8Bom.size());
     std::vector<TListLine> aLines;
     std::string_view sTail;
     SplitListLines(sData, aLines, sTail);

@@ -2,16 +2,15 @@
 
 #include "guard.h"
 #include "layoutscale.h"
+#include "nounlist.h"
 #include "placement.h"
 #include "toolkit.h"
 #include "windowlayouts.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QStringDecoder>
 
-#include <cerrno>
 #include <stdexcept>
 #include <string>
 
@@ -76,27 +75,27 @@ void TfHelp::ShowHelpFile(const QString& sFileName) {
 }
 
 QString ReadHelpText(const QString& sFileName) {
-    QFile file(sFileName);
-    // Only a regular file: opening a pipe or a device could block forever.
-    if (!QFileInfo(sFileName).isFile() || !file.open(QIODevice::ReadOnly))
+    // The library's reader opens regular files only (a pipe or a device could
+    // block forever) and reads no more than the limit and a byte.
+    std::string sBytes;
+    try {
+        ReadFileBytes(QFile::encodeName(sFileName).toStdString(), sBytes, iMaxHelpBytes);
+    } catch (const ENounsError& e) {
+        const std::string_view sError = e.what();
+        if (sError == "File too large")
+            throw std::runtime_error("File \"" + sFileName.toStdString() + "\" is too large");
+        // A file that opens may still fail to read (a link to /proc/self/mem):
+        // that is an error, not an empty help text.
+        if (sError.starts_with("Disk read error"))
+            throw std::runtime_error(std::string(sError));
         throw std::runtime_error("Unable to open file \"" + sFileName.toStdString() + "\"");
-    // Read one byte past the limit, so that an endless device cannot hang us.
-    errno = 0;
-    const QByteArray aBytes = file.read(qint64(iMaxHelpBytes) + 1);
-    const int iErrno = errno;
-    // A file that opens may still fail to read (a link to /proc/self/mem):
-    // that is an error, not an empty help text.
-    if (file.error() != QFileDevice::NoError)
-        throw std::runtime_error(iErrno != 0 ? "Disk read error (" + std::to_string(iErrno) + ")"
-                                             : std::string("Disk read error"));
-    if (qsizetype(aBytes.size()) > qsizetype(iMaxHelpBytes))
-        throw std::runtime_error("File \"" + sFileName.toStdString() + "\" is too large");
+    }
     // Byte for byte: a byte-order mark at the start stays in the text, as
     // any other character does (QString::fromUtf8 would drop it). Stateless,
     // so that a sequence cut off at the end still gives its replacement.
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
                                                        QStringConverter::Flag::Stateless);
-    QString sText = decoder(aBytes);
+    QString sText = decoder(QByteArrayView(sBytes.data(), qsizetype(sBytes.size())));
     sText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     sText.replace(u'\r', u'\n');
     return sText;

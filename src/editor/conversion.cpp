@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::string_view sUtf8Bom = "\xEF\xBB\xBF";
-
 bool StartsWith(std::string_view s, std::string_view sStart) {
     return s.substr(0, sStart.size()) == sStart;
 }

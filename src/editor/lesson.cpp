@@ -1,5 +1,6 @@
 #include "lesson.h"
 
+#include "controlchars.h"
 #include "counted.h"
 #include "givenplurals.h"
 #include "listfile.h"
@@ -23,16 +24,12 @@ const QString sTitleLead = QStringLiteral("# Leçon : ");
 // machines, in bytes.
 constexpr int iMostNameBytes = 255;
 
-bool IsControl(QChar c) {
-    return c.unicode() < 0x20 || c.unicode() == 0x7F;
-}
-
 // sText on one line of a comment: its control characters (line ends among
 // them) as spaces.
 std::string OneLine(const QString& sText) {
     QString sLine = sText;
     for (QChar& c : sLine)
-        if (IsControl(c))
+        if (IsControlCharacter(c))
             c = u' ';
     return sLine.toStdString();
 }
@@ -152,7 +149,7 @@ QString FolderNameError(const QString& sName) {
             .arg(sName);
     if (sName.contains(u'/'))
         return QStringLiteral("un nom de dossier ne peut pas contenir « / »");
-    if (std::any_of(sName.cbegin(), sName.cend(), IsControl))
+    if (std::any_of(sName.cbegin(), sName.cend(), IsControlCharacter))
         return QStringLiteral("un nom de dossier ne peut pas contenir de caractère de contrôle "
                               "(retour à la ligne, tabulation…)");
     if (const qsizetype iBytes = QFile::encodeName(sName).size(); iBytes > iMostNameBytes)
@@ -165,7 +162,7 @@ QString FolderNameError(const QString& sName) {
 QString SuggestedFolderName(const QString& sTitle) {
     QString sName;
     for (const QChar c : sTitle)
-        sName += c == u'/' ? QChar(u'-') : IsControl(c) ? QChar(u' ') : c;
+        sName += c == u'/' ? QChar(u'-') : IsControlCharacter(c) ? QChar(u' ') : c;
     sName = sName.simplified();
     while (QFile::encodeName(sName).size() > iMostNameBytes)
         sName.chop(sName.size() >= 2 && sName.at(sName.size() - 1).isLowSurrogate() ? 2 : 1);

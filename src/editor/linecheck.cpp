@@ -1,16 +1,11 @@
 #include "linecheck.h"
 
 #include "checklist.h"
+#include "encoding.h"
 #include "nounlist.h"
 #include "plural.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr std::string_view sBom = "\xEF\xBB\xBF";
-
-} // namespace
 
 TLineFindings TLineChecker::Check(int iRow, bool bRemarks) {
     TLineFindings findings;
@@ -26,7 +21,7 @@ TLineFindings TLineChecker::Check(int iRow, bool bRemarks) {
     // noun with a note, listed as a noun of its own, stands on a line before.
     std::string sData;
     std::int32_t iLine = 1;
-    const bool bOpensFile = iRow == 0 && sText.substr(0, sBom.size()) == sBom;
+    const bool bOpensFile = iRow == 0 && sText.starts_with(sUtf8Bom);
     const std::string sBare(bNoun ? BareWord(noun.Singular) : std::string_view());
     if (bNoun && !bOpensFile && sBare != noun.Singular && aFirstRows.count(sBare) > 0) {
         sData = FormatNounLine(sBare, '-');

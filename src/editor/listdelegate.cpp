@@ -42,10 +42,12 @@ class TGivenValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& sInput, int& /*iPos*/) const override {
-        return sInput.contains(u'#') || sInput.contains(u'\n') || sInput.contains(u'\r') ||
-                       sInput.contains(QChar(0x1A))
-                   ? Invalid
-                   : Acceptable;
+        if (sInput.contains(u'#'))
+            return Invalid;
+        for (const char c : sLineEndingBytes)
+            if (sInput.contains(QLatin1Char(c)))
+                return Invalid;
+        return Acceptable;
     }
 };
 

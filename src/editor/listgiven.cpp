@@ -3,6 +3,7 @@
 // line is written in its canonical form, "= p1" or "= p1 / p2", its comment
 // kept.
 #include "givenplurals.h"
+#include "listlines.h"
 #include "listmodel.h"
 
 namespace {
@@ -43,7 +44,7 @@ bool TListModel::GiveCurrentPlurals(int iRow) {
 
 bool TListModel::SetGivenPlurals(int iRow, const QString& sValue) {
     const std::string sText = sValue.toStdString();
-    if (sText.find_first_of("\n\r\x1A") != std::string::npos) {
+    if (sText.find_first_of(sLineEndingBytes) != std::string::npos) {
         emit editRefused(QStringLiteral("un pluriel tient sur une ligne"));
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "givenplurals.h"
 #include "listcommands.h"
+#include "listlines.h"
 #include "nounkinds.h"
 #include "plural.h"
 #include "utf8.h"
@@ -320,7 +321,7 @@ bool TListModel::setData(const QModelIndex& index, const QVariant& value, int iR
         return SetGivenPlurals(iRow, sValue);
     std::string sText = ToUtf8(sValue);
     if (kind == TLineKind::Comment || (kind == TLineKind::Blank && sValue.startsWith(u'#'))) {
-        if (sText.find_first_of("\n\r\x1A") != std::string::npos) {
+        if (sText.find_first_of(sLineEndingBytes) != std::string::npos) {
             emit editRefused(QStringLiteral("un commentaire tient sur une ligne"));
             return false;
         }

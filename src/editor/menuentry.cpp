@@ -1,5 +1,6 @@
 #include "menuentry.h"
 
+#include "controlchars.h"
 #include "nounlist.h"
 #include "tryout.h"
 
@@ -128,7 +129,7 @@ QString LessonEntryId(const QString& sFolder) {
 QString EntryValueError(const QString& sText) {
     for (const QChar c : sText) {
         const bool bEscaped = c == u'\n' || c == u'\t' || c == u'\r';
-        if ((c.unicode() < 0x20 && !bEscaped) || c.unicode() == 0x7F)
+        if (IsControlCharacter(c) && !bEscaped)
             return QStringLiteral("« %1 » contient un caractère de contrôle (U+%2)")
                 .arg(QString(sText).replace(c, u'?'))
                 .arg(uint(c.unicode()), 4, 16, QChar(u'0'));
@@ -218,8 +219,7 @@ QString LessonEntryText(const QString& sTitle, const QString& sFolder, const QSt
 QString LessonDrill(const QString& sEditorDir, QString& sError) {
     const QString sDrill = FindDrill(sEditorDir);
     if (sDrill.isEmpty())
-        sError = QStringLiteral("le programme d'exercice plurinoms est introuvable, ni à côté de "
-                                "cet éditeur ni dans le chemin des programmes (PATH)");
+        sError = DrillNotFoundReason();
     return sDrill;
 }
 

@@ -54,9 +54,9 @@ void TfListes::mFileTryClick(QObject* /*Sender*/) {
     }
     const QString sDrill = FindDrill(sDrillDir);
     if (sDrill.isEmpty()) {
-        Tell(QMessageBox::Warning,
-             QStringLiteral("Le programme d'exercice plurinoms est introuvable, ni à côté de cet "
-                            "éditeur ni dans le chemin des programmes (PATH)."));
+        QString sReason = DrillNotFoundReason();
+        sReason[0] = sReason.at(0).toUpper();
+        Tell(QMessageBox::Warning, sReason + QStringLiteral("."));
         return;
     }
     QString sError;

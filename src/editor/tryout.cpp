@@ -17,6 +17,11 @@ QString FindDrill(const QString& sOwnDir) {
     return QStandardPaths::findExecutable(sDrillName);
 }
 
+QString DrillNotFoundReason() {
+    return QStringLiteral("le programme d'exercice plurinoms est introuvable, ni à côté de cet "
+                          "éditeur ni dans le chemin des programmes (PATH)");
+}
+
 QStringList MissingHelpTexts(const QString& sFolder) {
     QStringList aMissing;
     for (const QString& sName : aHelpFileNames)

@@ -15,6 +15,11 @@ inline const QStringList aHelpFileNames = {QString::fromLatin1(sGrammarHelpFileN
 // installed or built side by side), else on PATH; empty when neither.
 QString FindDrill(const QString& sOwnDir);
 
+// Why the drill cannot be started when FindDrill finds none, in French, as a
+// message goes on after a colon: "le programme d'exercice plurinoms est
+// introuvable, ...".
+QString DrillNotFoundReason();
+
 // The help texts missing from sFolder.
 QStringList MissingHelpTexts(const QString& sFolder);
 

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr std::string_view sBom = "\xEF\xBB\xBF";
-
 // The problems of one noun line that loads, with the plurals that it gives
 // for "=", in the order a teacher mends them.
 void CheckNoun(std::string_view sLine, const TNoun& noun, const TGivenPlural& given,
@@ -89,7 +87,7 @@ TListFindings CheckListLines(std::string_view sData, const TWordLookup* pDiction
         problem(1, "le fichier commence par une marque d'ordre des octets (BOM), que le"
                    " programme lit comme un caractère de la première ligne\u00A0: enregistrez-le"
                    " en UTF-8 sans BOM");
-        sData.remove_prefix(sBom.size());
+        sData.remove_prefix(sUtf8Bom.size());
     }
 
     const std::set<std::string> aListed = ListedNouns(sData);

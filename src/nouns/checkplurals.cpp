@@ -249,7 +249,7 @@ std::string Shown(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
         const std::size_t iLen = UTF8CharBytes(s, i);
         const std::string_view sChar = s.substr(i, iLen);
-        if (UTF8Valid(sChar) && static_cast<unsigned char>(sChar[0]) >= 0x20 && sChar[0] != 0x7F) {
+        if (UTF8Valid(sChar) && !IsControlCodePoint(static_cast<unsigned char>(sChar[0]))) {
             sOut.append(sChar);
         } else {
             for (unsigned char c : sChar) {

@@ -29,7 +29,7 @@ bool LooksLikeUtf16(std::string_view sData, std::size_t iZeroAt) {
 } // namespace
 
 TListEncoding DetectListEncoding(std::string_view sData) {
-    if (sData.substr(0, 3) == "\xEF\xBB\xBF")
+    if (sData.starts_with(sUtf8Bom))
         return TListEncoding::Utf8Bom;
     if (sData.substr(0, 2) == "\xFF\xFE")
         return TListEncoding::Utf16LE;

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// The byte-order mark of UTF-8.
+inline constexpr std::string_view sUtf8Bom = "\xEF\xBB\xBF";
+
 enum class TListEncoding {
     Utf8,    // or anything else that is not recognised below
     Utf8Bom, // UTF-8 behind a byte-order mark, which the loader reads as a character

@@ -102,7 +102,7 @@ std::string FormatNounLine(std::string_view sNoun, char cKind, std::string_view 
 }
 
 std::string NounFieldError(std::string_view sNoun) {
-    if (sNoun.find_first_of("\n\r\x1A") != std::string_view::npos)
+    if (sNoun.find_first_of(sLineEndingBytes) != std::string_view::npos)
         return "le nom ne peut pas contenir de fin de ligne";
     if (UTF8Length(sNoun) > iNounFieldChars)
         return "le nom dépasse " + std::to_string(iNounFieldChars) + " caractères";

@@ -54,6 +54,10 @@ std::string FormatNounLine(std::string_view sNoun, std::string_view sCode,
                            std::string_view sFree = {});
 std::string FormatNounLine(std::string_view sNoun, char cKind, std::string_view sFree = {});
 
+// The bytes that end a line as the loader reads it, which no text put on one
+// line can hold: LF, CR and the Ctrl-Z that ends the list.
+inline constexpr std::string_view sLineEndingBytes = "\n\r\x1A";
+
 // Why sNoun cannot stand in the noun field of a line, in French; empty when it
 // can: it must fit in 30 characters, hold no line end or Ctrl-Z, not begin
 // with "#" (the line would be a comment) and be trimmed already.

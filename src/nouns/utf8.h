@@ -43,5 +43,10 @@ std::string_view UTF8Right(std::string_view s, std::int32_t iCount);
 // bytes 00-1F, 20 and 7F, and U+0080-U+009F, U+00A0, U+2007, U+200E, U+200F,
 // U+2026, U+FEFF in their shortest form. A malformed byte stops the trim.
 std::string_view UTF8Trim(std::string_view s);
+// Whether the code point c is a control character: those below the space
+// (line ends and the tab among them) and DEL.
+inline bool IsControlCodePoint(char32_t c) {
+    return c < 0x20 || c == 0x7F;
+}
 // Whether s is well-formed UTF-8 (shortest forms, no surrogates, up to U+10FFFF).
 bool UTF8Valid(std::string_view s);

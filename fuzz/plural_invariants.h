@@ -2,6 +2,8 @@
 #pragma once
 
 #include "fuzz_check.h"
+#include "kindcodes.h"
+#include "nounanalysis.h"
 #include "nouns.h"
 
 #include <string>
@@ -19,6 +21,10 @@ inline void CheckPluralInvariants(const TNoun& noun) {
     if (!sPlural.empty())
         FUZZ_CHECK(!sPlural2.empty());
     FUZZ_CHECK(HasPlural(noun) == !sPlural.empty());
+    // The analysis answers whether each code gives a plural as forming it does.
+    const TNounAnalysis analysis(noun.Singular);
+    for (const TKindCode& code : aKindCodes)
+        FUZZ_CHECK(analysis.HasPluralBy(code.Code) == !analysis.PluralBy(code.Code).empty());
     // Only "l", and "i" once its table has given a plural, add the noun with "s".
     if (noun.Kind == 'l' || (noun.Kind == 'i' && !sPlural.empty()))
         FUZZ_CHECK(sPlural2 == sBare + "s");

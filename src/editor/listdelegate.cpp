@@ -85,6 +85,7 @@ void FillKindChooser(QComboBox& chooser, const QString& sNoun, char cSuggested,
     // A suggested line among the lines is marked there, not on a code.
     if (aLines.contains(sSuggestedLine))
         cSuggested = 0;
+    const TNounAnalysis analysis(sSingular);
     for (const char cKind : aRuleKinds) {
         if (cKind == cGivenKind) {
             // The plural comes next, typed in its column.
@@ -92,7 +93,7 @@ void FillKindChooser(QComboBox& chooser, const QString& sNoun, char cSuggested,
             continue;
         }
         std::string sPlural, sPlural2;
-        GetPlural(TNoun{sSingular, cKind}, sPlural, sPlural2);
+        analysis.Plurals(cKind, sPlural, sPlural2);
         QString sGives = PluralsText(sPlural, sPlural2);
         if (sGives.isEmpty())
             sGives = QStringLiteral("aucun pluriel");

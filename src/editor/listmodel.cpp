@@ -164,8 +164,10 @@ const TListModel::TRowInfo& TListModel::Info(int iRow) const {
     if (pInfo->Kind == TLineKind::Noun || pInfo->Kind == TLineKind::Short) {
         if (pInfo->Kind == TLineKind::Noun)
             pInfo->Noun = FromUtf8(noun.Singular);
+        // What the rules know of the noun, once for the plurals shown.
+        const TNounAnalysis analysis(noun, &given);
         std::string sPlural, sPlural2;
-        NounPlurals(noun, &given, sPlural, sPlural2);
+        analysis.Plurals(noun.Kind, sPlural, sPlural2);
         pInfo->Plurals = PluralsText(sPlural, sPlural2);
         // A refused "=" line is edited from what it holds, to be mended.
         pInfo->Given = noun.Kind == cGivenKind && !given.Taken()

@@ -183,8 +183,14 @@ void TWorksheet::AddSheet(const QString& sTitle, const TNouns& aNouns) {
 
 void TWorksheet::AddKey(const QString& sTitle, const TPaperNouns& nouns) {
     const TNouns& aNouns = nouns.Nouns;
-    const auto reading = [&nouns](std::size_t i) {
-        return ReadPlural(nouns.Nouns[i], nouns.Given.Find(std::int32_t(i)));
+    // Each noun read once: its plurals and the rule that gives them.
+    std::vector<TPluralReading> aReadings;
+    aReadings.reserve(aNouns.size());
+    for (std::size_t i = 0; i < aNouns.size(); ++i)
+        aReadings.push_back(
+            ReadPlural(TNounAnalysis(aNouns[i], nouns.Given.Find(std::int32_t(i)))));
+    const auto reading = [&aReadings](std::size_t i) -> const TPluralReading& {
+        return aReadings[i];
     };
     QTextCursor cursor(&doc);
     cursor.movePosition(QTextCursor::End);
@@ -225,7 +231,7 @@ void TWorksheet::AddKey(const QString& sTitle, const TPaperNouns& nouns) {
         pTable->cellAt(0, 0).setFormat(room);
         for (int iRow = 1; iRow <= int(aOfRule.size()); ++iRow) {
             const int i = aOfRule[std::size_t(iRow - 1)];
-            const TPluralReading plurals = reading(std::size_t(i));
+            const TPluralReading& plurals = reading(std::size_t(i));
             SetCell(pTable, iRow, 0, Number(i), format, Qt::AlignRight);
             SetCell(pTable, iRow, 1, Text(aNouns[std::size_t(i)].Singular), format);
             SetCell(pTable, iRow, 2, PluralsText(plurals.Plural, plurals.Plural2), format);

@@ -46,41 +46,42 @@ std::string ShortLineProblem(std::string_view sLine) {
            (HasTab(sLine) ? std::string(sTabHint) : std::string());
 }
 
-std::string NoPluralProblem(const TNoun& noun, const TGivenPlural* pGiven) {
-    const std::string sHead = QuotedShown(noun.Singular) + "\u00A0: aucun pluriel avec le code " +
-                              std::string(1, noun.Kind);
-    const std::string sReason = NoPluralReason(noun, pGiven);
+std::string NoPluralProblem(const TNounAnalysis& noun) {
+    const std::string sHead = QuotedShown(noun.Singular()) + "\u00A0: aucun pluriel avec le code " +
+                              std::string(1, noun.Kind());
+    const std::string sReason = NoPluralReason(noun);
     return sReason.empty() ? sHead : sHead + "\u00A0: " + sReason;
 }
 
-std::string RegularCodeProblem(const TNoun& noun) {
-    const std::string_view sBare = BareWord(noun.Singular);
-    const std::string sAsRegular = Shown(PluralOf(noun.Singular, noun.Kind));
-    const std::string sHead = QuotedShown(noun.Singular) + "\u00A0: le code - ";
-    const std::string sAsR = Shown(PluralOf(noun.Singular, 'R'));
-    if (EndsInEau(sBare))
+std::string RegularCodeProblem(const TNounAnalysis& noun) {
+    const std::string_view sBare = noun.Bare();
+    const std::string sSingular = QuotedShown(noun.Singular());
+    const std::string sAsRegular = Shown(noun.Plural());
+    const std::string sHead = sSingular + "\u00A0: le code - ";
+    const std::string sAsR = Shown(noun.PluralBy('R'));
+    if (noun.EauForR())
         return sHead + "ferait " + sAsRegular + ", mais un nom en -eau prend x\u00A0: code R (" +
                sAsR + ")";
     const std::string_view sLast = UTF8Right(sBare, 1);
-    if (EndsInSXZ(sBare))
+    if (noun.KeptByR())
         return sHead + "ferait " + sAsRegular + ", mais un nom en -" + std::string(sLast) +
                " est invariable\u00A0: code R (" + sAsR + ")";
-    const TWordTable table = TableOf(noun.Singular);
+    const TWordTable table = noun.Table();
     if (table.Kind == TTableKind::None) {
         // Written with œ where the table writes oe (œil, oeil): a pupil
         // would be asked for the plural of a regular noun.
-        const std::string sSpelling = LigatureTableSpelling(noun.Singular);
+        const std::string sSpelling = LigatureTableSpelling(noun.Singular());
         if (sSpelling.empty())
             return {};
-        return "le programme range " + QuotedShown(noun.Singular) +
+        return "le programme range " + sSingular +
                " dans sa table des pluriels irréguliers sous la forme " + QuotedShown(sSpelling) +
                "\u00A0: le code - ferait " + sAsRegular + "\u00A0; écrivez " +
                QuotedShown(sSpelling) + " avec le code I (" + Shown(PluralOf(sSpelling, 'I')) + ")";
     }
     const char cCode = CodeOfTable(table);
-    const std::string sTablePlural = Shown(PluralOf(noun.Singular, cCode));
-    const std::string sInTable = "le programme range " + QuotedShown(noun.Singular) + " dans " +
-                                 ItsTable(table) + "\u00A0: ";
+    const std::string sTablePlural = Shown(noun.PluralBy(cCode));
+    const std::string sInTable =
+        "le programme range " + sSingular + " dans " + ItsTable(table) + "\u00A0: ";
     const std::string sCode = "code " + std::string(1, cCode) + " (" + sTablePlural + ")";
     // Where "-" gives the same plural, the noun would only drop out of an
     // exercise without regular nouns.
@@ -91,20 +92,22 @@ std::string RegularCodeProblem(const TNoun& noun) {
     return sInTable + "le code - ferait " + sAsRegular + "\u00A0; " + sCode;
 }
 
-std::string TableNoteProblem(const TNoun& noun, bool bBareWordListed) {
-    const std::string_view sBare = BareWord(noun.Singular);
-    if (bBareWordListed || sBare.size() == noun.Singular.size() ||
-        TableOf(noun.Singular).Kind != TTableKind::None)
+std::string TableNoteProblem(const TNounAnalysis& noun, bool bBareWordListed) {
+    const std::string_view sBare = noun.Bare();
+    if (bBareWordListed || sBare.size() == noun.Singular().size() ||
+        noun.Table().Kind != TTableKind::None)
         return {};
-    const TWordTable table = TableOf(sBare);
+    // The bare word is another noun, with an analysis of its own.
+    const TNounAnalysis bare(sBare);
+    const TWordTable table = bare.Table();
     if (table.Kind == TTableKind::None)
         return {};
     std::string sPlural, sPlural2;
-    GetPlural(noun, sPlural, sPlural2);
-    const std::string sTablePlural = PluralOf(sBare, CodeOfTable(table));
+    noun.Plurals(sPlural, sPlural2);
+    const std::string sTablePlural = bare.PluralBy(CodeOfTable(table));
     if (sPlural.empty() || sPlural == sTablePlural || sPlural2 == sTablePlural)
         return {};
-    return QuotedShown(noun.Singular) +
+    return QuotedShown(noun.Singular()) +
            "\u00A0: la précision entre parenthèses fait sortir le nom de " + TableName(table) +
            ", où le programme ne connaît que " + QuotedShown(sBare) +
            "\u00A0: l'exercice attendrait " + QuotedShown(sPlural) + " au lieu de " +

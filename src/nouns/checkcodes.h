@@ -4,6 +4,7 @@
 // or an empty string. Nothing here uses Qt.
 #pragma once
 
+#include "nounanalysis.h"
 #include "nounlinefree.h"
 #include "nounlist.h"
 
@@ -19,16 +20,16 @@ std::string UnknownCodeProblem(std::string_view sLine);
 std::string ShortLineProblem(std::string_view sLine);
 
 // The code names a rule that gives this noun no plural, or is "=" on a line
-// whose plurals (pGiven) are refused: the exercise would leave it out.
-std::string NoPluralProblem(const TNoun& noun, const TGivenPlural* pGiven = nullptr);
+// whose plurals are refused: the exercise would leave it out.
+std::string NoPluralProblem(const TNounAnalysis& noun);
 
 // Code "-" where the ending or a word table asks for another code: the plural
 // then loads, but it is not the one French gives, or the noun drops out of an
 // exercise without the regular nouns.
-std::string RegularCodeProblem(const TNoun& noun);
+std::string RegularCodeProblem(const TNounAnalysis& noun);
 
 // A note in parentheses that takes a noun out of the word table that holds its
 // bare word (chou (légume) gives chous, where the table gives choux), unless
 // the list accepts the table's plural too, or holds the bare word as a noun of
 // its own (travail beside travail (ferrage): two senses, two plurals).
-std::string TableNoteProblem(const TNoun& noun, bool bBareWordListed);
+std::string TableNoteProblem(const TNounAnalysis& noun, bool bBareWordListed);

@@ -18,7 +18,7 @@ namespace {
 
 // The problems of one noun line that loads, with the plurals that it gives
 // for "=", in the order a teacher mends them.
-void CheckNoun(std::string_view sLine, const TNoun& noun, const TGivenPlural& given,
+void CheckNoun(std::string_view sLine, const TNoun& noun, const TNounAnalysis& analysis,
                bool bBareWordListed, std::vector<std::string>& aProblems) {
     const auto add = [&](std::string sProblem) {
         if (!sProblem.empty())
@@ -41,19 +41,19 @@ void CheckNoun(std::string_view sLine, const TNoun& noun, const TGivenPlural& gi
     }
     for (std::string& sLookAlike : LookAlikeProblems(noun))
         add(std::move(sLookAlike));
-    add(CompoundProblem(noun));
-    add(CapitalProblem(noun));
+    add(CompoundProblem(analysis));
+    add(CapitalProblem(analysis));
     if (!KindHasRule(noun.Kind)) {
         add(UnknownCodeProblem(sLine));
-    } else if (!NounHasPlural(noun, &given)) {
-        add(NoPluralProblem(noun, &given));
+    } else if (!analysis.HasPluralBy(noun.Kind)) {
+        add(NoPluralProblem(analysis));
     } else if (noun.Kind == cGivenKind) {
-        for (std::string& sLookAlike : GivenLookAlikeProblems(given))
+        for (std::string& sLookAlike : GivenLookAlikeProblems(*analysis.Given()))
             add(std::move(sLookAlike));
     } else {
         if (noun.Kind == '-')
-            add(RegularCodeProblem(noun));
-        add(TableNoteProblem(noun, bBareWordListed));
+            add(RegularCodeProblem(analysis));
+        add(TableNoteProblem(analysis, bBareWordListed));
     }
 }
 
@@ -103,8 +103,10 @@ TListFindings CheckListLines(std::string_view sData, const TWordLookup* pDiction
         if (noun.Kind != '-')
             ++findings.iNonRegular;
         std::vector<std::string> aProblems;
-        const std::string sBare(BareWord(noun.Singular));
-        CheckNoun(sLine, noun, given, sBare != noun.Singular && aListed.count(sBare) > 0,
+        // What the rules know of the noun, worked out once for all its checks.
+        const TNounAnalysis analysis(noun, &given);
+        const std::string sBare(analysis.Bare());
+        CheckNoun(sLine, noun, analysis, sBare != noun.Singular && aListed.count(sBare) > 0,
                   aProblems);
         for (const std::string& sProblem : aProblems)
             problem(iLine, sProblem);
@@ -119,8 +121,7 @@ TListFindings CheckListLines(std::string_view sData, const TWordLookup* pDiction
         // teaches a plural that French does not have (chevals). A teacher's
         // "# vérifié" answers either.
         if (pDictionary && aProblems.empty() && !VerifiedByTeacher(NounLineFree(sLine)))
-            if (TRemark remark = DictionaryRemark(noun, *pDictionary, &given);
-                !remark.Text.empty()) {
+            if (TRemark remark = DictionaryRemark(analysis, *pDictionary); !remark.Text.empty()) {
                 if (remark.SuggestedKind != 0)
                     problem(iLine, remark.Text);
                 else

@@ -29,16 +29,6 @@ std::string EndingRuleText(std::string_view sBare, const TEndingRule& row) {
     return EndingRuleName(bWithin ? row.Within : row.Letters, row.Rule);
 }
 
-// The table of the ending rules that holds sSingular: the rule for "L" then gives
-// another plural than the ending's own rule.
-TWordTable EndingTableOf(std::string_view sSingular) {
-    const std::string_view sBare = BareWord(sSingular);
-    const TEndingRule* pRow = EndingRuleOf(sBare);
-    if (!pRow || PluralOf(sSingular, 'L') == EndingRulePlural(sBare))
-        return {};
-    return {TTableKind::Ending, pRow};
-}
-
 // Letters that the table of irregular plurals spells otherwise: first œ and æ
 // as two letters, then the accents too (scenario).
 constexpr std::array<std::pair<std::string_view, std::string_view>, 7> aRespellings = {
@@ -84,22 +74,21 @@ std::string LigatureTableSpelling(std::string_view sSingular) {
     return sSpelled != sSingular && !PluralOf(sSpelled, 'I').empty() ? sSpelled : std::string();
 }
 
-TPluralReading ReadPlural(const TNoun& noun, const TGivenPlural* pGiven) {
+TPluralReading ReadPlural(const TNounAnalysis& noun) {
     TPluralReading reading;
-    NounPlurals(noun, pGiven, reading.Plural, reading.Plural2);
+    noun.Plurals(reading.Plural, reading.Plural2);
     if (reading.Plural.empty())
         return reading;
-    if (noun.Kind == cGivenKind) {
+    if (noun.Kind() == cGivenKind) {
         reading.Rule = reading.Plural2 == reading.Plural ? "pluriel donné" : "pluriels donnés";
         return reading;
     }
-    const std::string_view sBare = BareWord(noun.Singular);
-    const TKindCode& code = *FindKindCode(noun.Kind); // a plural, so a code of the table
+    const TKindCode& code = *FindKindCode(noun.Kind()); // a plural, so a code of the table
     const TKindCode& rule = code.Like ? *FindKindCode(code.Like) : code;
     reading.Rule = FrenchSpaces(rule.RuleText);
     switch (rule.Code) {
     case 'N':
-        if (reading.Plural != sBare) {
+        if (noun.Table().Kind == TTableKind::ProperS) {
             reading.Table = {TTableKind::ProperS};
             reading.Rule = sProperTableRule;
         }
@@ -109,13 +98,15 @@ TPluralReading ReadPlural(const TNoun& noun, const TGivenPlural* pGiven) {
         break;
     case 'R':
         reading.Rule =
-            EndsInSXZ(sBare) ? InvariableRuleName() : EndingRuleName(sEauLetters, EauPlural);
+            noun.KeptByR() ? InvariableRuleName() : EndingRuleName(sEauLetters, EauPlural);
         break;
     case 'L':
-        reading.Table = EndingTableOf(noun.Singular);
-        reading.Rule = reading.Table.Kind == TTableKind::None
-                           ? EndingRuleText(sBare, *EndingRuleOf(sBare))
-                           : "exception de " + TableName(reading.Table);
+        if (noun.InEndingTable()) {
+            reading.Table = {TTableKind::Ending, noun.Ending()};
+            reading.Rule = "exception de " + TableName(reading.Table);
+        } else {
+            reading.Rule = EndingRuleText(noun.Bare(), *noun.Ending());
+        }
         break;
     default:
         break;
@@ -126,11 +117,7 @@ TPluralReading ReadPlural(const TNoun& noun, const TGivenPlural* pGiven) {
 }
 
 TWordTable TableOf(std::string_view sSingular) {
-    if (!PluralOf(sSingular, 'I').empty())
-        return {TTableKind::Irregular};
-    if (PluralOf(sSingular, 'N') != BareWord(sSingular))
-        return {TTableKind::ProperS};
-    return EndingTableOf(sSingular);
+    return TNounAnalysis(sSingular).Table();
 }
 
 char CodeOfTable(TWordTable table) {
@@ -198,13 +185,14 @@ std::string_view AlsoWithSName() {
     return sAlsoWithS;
 }
 
-std::string NoPluralReason(const TNoun& noun, const TGivenPlural* pGiven) {
-    switch (noun.Kind) {
+std::string NoPluralReason(const TNounAnalysis& noun) {
+    switch (noun.Kind()) {
     case cGivenKind:
-        return std::string(GivenRefusalText(pGiven ? pGiven->Refusal : TGivenRefusal::Nothing));
+        return std::string(
+            GivenRefusalText(noun.Given() ? noun.Given()->Refusal : TGivenRefusal::Nothing));
     case 'I':
     case 'i':
-        if (const std::string sSpelling = IrregularSpelling(noun.Singular); !sSpelling.empty())
+        if (const std::string sSpelling = IrregularSpelling(noun.Singular()); !sSpelling.empty())
             return "la table des pluriels irréguliers écrit ce nom " + Quoted(sSpelling) +
                    "\u00A0: écrivez-le comme elle";
         return "ce nom n'est pas dans la table des pluriels irréguliers"
@@ -214,14 +202,15 @@ std::string NoPluralReason(const TNoun& noun, const TGivenPlural* pGiven) {
                std::string(sEauLetters);
     case 'L':
     case 'l':
-        if (const std::string sSpelling = LigatureTableSpelling(noun.Singular); !sSpelling.empty())
+        if (const std::string sSpelling = LigatureTableSpelling(noun.Singular());
+            !sSpelling.empty())
             return "la table des pluriels irréguliers écrit ce nom " + Quoted(sSpelling) +
                    "\u00A0: écrivez-le comme elle, avec le code I";
         // The rules compare letters, and œ is one: -œu is not -eu.
-        if (UTF8Right(BareWord(noun.Singular), 2) == "œu")
+        if (UTF8Right(noun.Bare(), 2) == "œu")
             return "le nom finit par -œu, que les règles ne lisent pas comme -eu\u00A0: donnez"
                    " son pluriel avec le code =, " +
-                   Quoted("= " + std::string(BareWord(noun.Singular)) + "x");
+                   Quoted("= " + std::string(noun.Bare()) + "x");
         return "le nom ne finit ni par " + EndingRowsNamed(" ni par ");
     default:
         return std::string();
@@ -233,11 +222,13 @@ std::string PluralLine(const TNoun& noun, const TGivenPlural* pGiven) {
     const std::string sCode = Shown(std::string_view(&noun.Kind, 1));
     if (!KindHasRule(noun.Kind))
         return sNoun + " → aucun pluriel (code " + Quoted(sCode) + " inconnu)";
-    const TPluralReading reading = ReadPlural(noun, pGiven);
+    const TNounAnalysis analysis(noun, pGiven);
+    const TPluralReading reading = ReadPlural(analysis);
     if (reading.Plural.empty() && noun.Kind == cGivenKind)
-        return sNoun + " → aucun pluriel (" + NoPluralReason(noun, pGiven) + ")";
+        return sNoun + " → aucun pluriel (" + NoPluralReason(analysis) + ")";
     if (reading.Plural.empty())
-        return sNoun + " → aucun pluriel (code " + sCode + "\u00A0: " + NoPluralReason(noun) + ")";
+        return sNoun + " → aucun pluriel (code " + sCode + "\u00A0: " + NoPluralReason(analysis) +
+               ")";
     std::string sLine = sNoun + " → " + Shown(reading.Plural);
     if (reading.Plural2 != reading.Plural)
         sLine += " ou " + Shown(reading.Plural2);
@@ -268,7 +259,5 @@ std::string QuotedShown(std::string_view s) {
 }
 
 std::string PluralOf(std::string_view sSingular, char cKind) {
-    std::string sPlural, sPlural2;
-    GetPlural(TNoun{std::string(sSingular), cKind}, sPlural, sPlural2);
-    return sPlural;
+    return TNounAnalysis(sSingular).PluralBy(cKind);
 }

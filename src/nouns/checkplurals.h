@@ -4,6 +4,7 @@
 // Nothing here uses Qt.
 #pragma once
 
+#include "nounanalysis.h"
 #include "nounlinefree.h"
 #include "nounlist.h"
 #include "pluraltables.h"
@@ -12,25 +13,17 @@
 #include <string_view>
 #include <vector>
 
-// A word table of the plural rules, as far as a noun's whole Singular shows:
-// the irregular pairs, the proper nouns that take s, or an ending's table.
-enum class TTableKind { None, Irregular, ProperS, Ending };
-struct TWordTable {
-    TTableKind Kind = TTableKind::None;
-    const TEndingRule* Ending = nullptr; // for TTableKind::Ending: the row whose table it is
-    bool operator==(const TWordTable&) const = default;
-};
-
 struct TPluralReading {
     std::string Plural, Plural2; // as NounPlurals gives them
     std::string Rule; // "-al → -aux", "exception de la table -al", ...; empty without a plural
     TWordTable Table; // the table whose entry gave the plural
 };
 
-// pGiven: the plurals that the line of an "=" noun gives.
-TPluralReading ReadPlural(const TNoun& noun, const TGivenPlural* pGiven = nullptr);
+// For "=", the plurals that the analysis has of its line.
+TPluralReading ReadPlural(const TNounAnalysis& noun);
 
-// The table that holds sSingular as an entry, whatever kind code a list gives it.
+// The table that holds sSingular, whatever its code: for a word that is not
+// the noun at hand (a table's entry, another spelling), which has its analysis.
 TWordTable TableOf(std::string_view sSingular);
 
 // The code whose rule reads the table: "I", "N" or "L"; '\0' for none.
@@ -54,8 +47,8 @@ std::vector<TRuleName> PluralRuleNames();
 std::string_view AlsoWithSName();
 
 // Why the kind code gives no plural, for a code that names a rule; for "=",
-// why the plurals of its line (pGiven) are refused.
-std::string NoPluralReason(const TNoun& noun, const TGivenPlural* pGiven = nullptr);
+// why the plurals of its line are refused.
+std::string NoPluralReason(const TNounAnalysis& noun);
 
 // The spelling of the table of irregular plurals for a noun written with a
 // ligature where the table writes two letters ("œil" gives "oeil"); empty
@@ -74,5 +67,6 @@ std::string Shown(std::string_view s);
 std::string QuotedShown(std::string_view s);
 
 // The first plural that GetPlural gives sSingular with the code cKind; empty
-// when it gives none.
+// when it gives none. For another spelling of a noun: the noun itself has its
+// analysis.
 std::string PluralOf(std::string_view sSingular, char cKind);

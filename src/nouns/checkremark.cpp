@@ -46,19 +46,20 @@ TRemark GivenRemark(const TGivenPlural& given, const TWordLookup& dictionary) {
 
 } // namespace
 
-TRemark DictionaryRemark(const TNoun& noun, const TWordLookup& dictionary,
-                         const TGivenPlural* pGiven) {
+TRemark DictionaryRemark(const TNounAnalysis& noun, const TWordLookup& dictionary) {
     TRemark remark;
-    if (noun.Kind == 'N' || !UTF8Valid(noun.Singular))
+    if (noun.Kind() == 'N' || !UTF8Valid(noun.Singular()))
         return remark;
-    if (noun.Kind == cGivenKind)
+    if (noun.Kind() == cGivenKind) {
+        const TGivenPlural* pGiven = noun.Given();
         return pGiven && pGiven->Taken() ? GivenRemark(*pGiven, dictionary) : remark;
-    const std::string sPlural = PluralOf(noun.Singular, noun.Kind);
+    }
+    const std::string sPlural = noun.Plural();
     if (sPlural.empty() || dictionary.Knows(sPlural))
         return remark;
     remark.Text = Quoted(sPlural) + " n'est pas dans le dictionnaire français";
     for (const char cKind : sOtherCodes) {
-        const std::string sOther = PluralOf(noun.Singular, cKind);
+        const std::string sOther = noun.PluralBy(cKind);
         if (sOther.empty() || sOther == sPlural || !dictionary.Knows(sOther))
             continue;
         remark.SuggestedKind = cKind;

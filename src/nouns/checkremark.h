@@ -5,6 +5,7 @@
 // library needs none. Nothing here uses Qt.
 #pragma once
 
+#include "nounanalysis.h"
 #include "nounlinefree.h"
 #include "nounlist.h"
 #include "wordanalysis.h"
@@ -38,7 +39,6 @@ struct TRemark {
 // code L, le pluriel serait « bijoux ». A note in parentheses stays out of the
 // look-up (the rules build the plural from the bare word); a compound is looked
 // up whole. No remark for a noun without a plural or that is not UTF-8: those
-// are problems already. For "=", the plurals that its line gives (pGiven)
-// are looked up, word by word, and no other code is offered.
-TRemark DictionaryRemark(const TNoun& noun, const TWordLookup& dictionary,
-                         const TGivenPlural* pGiven = nullptr);
+// are problems already. For "=", the plurals that its line gives are looked
+// up, word by word, and no other code is offered.
+TRemark DictionaryRemark(const TNounAnalysis& noun, const TWordLookup& dictionary);

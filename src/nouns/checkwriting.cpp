@@ -74,13 +74,12 @@ std::string_view WrittenNoun(std::string_view sLine) {
 
 } // namespace
 
-std::string CompoundProblem(const TNoun& noun) {
-    const std::string_view sBare = BareWord(noun.Singular);
-    if (noun.Kind == 'N' || noun.Kind == cGivenKind ||
-        sBare.find_first_of("- ") == std::string_view::npos)
+std::string CompoundProblem(const TNounAnalysis& noun) {
+    if (noun.Kind() == 'N' || noun.Kind() == cGivenKind ||
+        noun.Bare().find_first_of("- ") == std::string_view::npos)
         return {};
-    const std::string sPlural = PluralOf(noun.Singular, noun.Kind);
-    const std::string sHead = QuotedShown(noun.Singular) + " est un nom composé\u00A0: ";
+    const std::string sPlural = noun.Plural();
+    const std::string sHead = QuotedShown(noun.Singular()) + " est un nom composé\u00A0: ";
     const std::string sTail =
         "\u00A0; écrivez son pluriel après le code =, ou retirez-le de la liste";
     if (sPlural.empty())
@@ -89,17 +88,17 @@ std::string CompoundProblem(const TNoun& noun) {
            QuotedShown(sPlural) + ", alors qu'un nom composé suit d'autres règles" + sTail;
 }
 
-std::string CapitalProblem(const TNoun& noun) {
-    if (noun.Kind == 'N' || noun.Kind == cGivenKind ||
-        TableOf(noun.Singular).Kind == TTableKind::ProperS)
+std::string CapitalProblem(const TNounAnalysis& noun) {
+    if (noun.Kind() == 'N' || noun.Kind() == cGivenKind || noun.Table().Kind == TTableKind::ProperS)
         return {}; // a proper noun of the table with code "-" has its own message
     bool bCapital = false;
-    const std::string sLower = Lowered(BareWord(noun.Singular), bCapital);
+    const std::string sLower = Lowered(noun.Bare(), bCapital);
     if (!bCapital)
         return {};
-    std::string s = QuotedShown(noun.Singular) + " porte une majuscule, mais le code " +
-                    Shown(std::string_view(&noun.Kind, 1));
-    if (const std::string sPlural = PluralOf(noun.Singular, noun.Kind); !sPlural.empty())
+    const char cKind = noun.Kind();
+    std::string s = QuotedShown(noun.Singular()) + " porte une majuscule, mais le code " +
+                    Shown(std::string_view(&cKind, 1));
+    if (const std::string sPlural = noun.Plural(); !sPlural.empty())
         s += " (l'exercice attendrait " + QuotedShown(sPlural) + ")";
     return s +
            "\u00A0: un nom propre prend le code N, qui le laisse invariable\u00A0; un nom"

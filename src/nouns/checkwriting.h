@@ -4,6 +4,7 @@
 // line, or an empty string when the line is sound. Nothing here uses Qt.
 #pragma once
 
+#include "nounanalysis.h"
 #include "nounlinefree.h"
 #include "nounlist.h"
 
@@ -15,13 +16,13 @@
 // last word in the plural (arc-en-ciels), and a compound follows rules of its
 // own. Proper nouns (code N) stay as they are and are not concerned, nor are
 // nouns whose line gives their plural (code =).
-std::string CompoundProblem(const TNoun& noun);
+std::string CompoundProblem(const TNounAnalysis& noun);
 
 // A capital letter in the bare word of a noun whose code is neither N nor =
 // (which writes the plural as it is): a proper
 // noun with a common noun's code (Duponts), or a common noun written with a
 // capital (Chevaux).
-std::string CapitalProblem(const TNoun& noun);
+std::string CapitalProblem(const TNounAnalysis& noun);
 
 // The characters of a word processor that look like what a learner types but
 // are not (’ for ', – for -, a no-break space, the ligature ﬁ), and invisible

@@ -1,20 +1,12 @@
 #include "givenplurals.h"
 
 #include "listlines.h"
+#include "nounanalysis.h"
 #include "plural.h"
 
 void NounPlurals(const TNoun& noun, const TGivenPlural* pGiven, std::string& sPlural,
                  std::string& sPlural2) {
-    if (noun.Kind != cGivenKind) {
-        GetPlural(noun, sPlural, sPlural2);
-        return;
-    }
-    sPlural.clear();
-    sPlural2.clear();
-    if (pGiven && pGiven->Taken()) {
-        sPlural = pGiven->Plural;
-        sPlural2 = pGiven->Plural2;
-    }
+    TNounAnalysis(noun, pGiven).Plurals(sPlural, sPlural2);
 }
 
 void NounPlurals(const TNouns& aNouns, const TGivenPlurals& aGiven, std::size_t i,
@@ -23,9 +15,8 @@ void NounPlurals(const TNouns& aNouns, const TGivenPlurals& aGiven, std::size_t 
 }
 
 bool NounHasPlural(const TNoun& noun, const TGivenPlural* pGiven) {
-    if (noun.Kind != cGivenKind)
-        return HasPlural(noun);
-    return pGiven && pGiven->Taken();
+    // The most common kind, decided without the word.
+    return noun.Kind == '-' || TNounAnalysis(noun, pGiven).HasPluralBy(noun.Kind);
 }
 
 bool ParseNounLine(std::string_view sLine, TNoun& noun, TGivenPlural& given) {

@@ -6,15 +6,6 @@
 
 namespace {
 
-// The ending groups are those of the rows of kinds "L" and "l", and the
-// endings that kind "R" keeps as they are.
-bool EndsInGroup(std::string_view sBare, TNounGroup group) {
-    if (group == TNounGroup::SXZ)
-        return EndsInSXZ(sBare);
-    const TEndingRule* pRow = EndingRuleOf(sBare);
-    return pRow && pRow->Group == group;
-}
-
 // The rows of an ending group, named as their endings: "-au, -eau".
 std::string EndingGroupName(TNounGroup group) {
     std::string s;
@@ -54,34 +45,39 @@ std::string NounGroupName(TNounGroup group) {
     }
 }
 
-bool InNounGroup(const TNoun& noun, TNounGroup group) {
+bool InNounGroup(const TNounAnalysis& noun, TNounGroup group) {
     if (group == TNounGroup::Proper)
-        return noun.Kind == 'N';
+        return noun.Kind() == 'N';
     if (group == TNounGroup::Irregular)
-        return noun.Kind == 'I' || noun.Kind == 'i';
-    return EndsInGroup(BareWord(noun.Singular), group);
+        return noun.Kind() == 'I' || noun.Kind() == 'i';
+    if (group == TNounGroup::SXZ)
+        return noun.KeptByR();
+    return noun.Ending() && noun.Ending()->Group == group;
 }
 
 namespace {
 
-char KindByEnding(std::string_view sSingular) {
+char KindByEnding(const TNounAnalysis& noun) {
     // The code of the table that holds it, an ending's exception among them.
-    if (const char cTable = CodeOfTable(TableOf(sSingular)); cTable != '\0')
+    if (const char cTable = CodeOfTable(noun.Table()); cTable != '\0')
         return cTable;
-    const std::string_view sBare = BareWord(sSingular);
-    if (StartsWithCapital(sBare))
+    if (StartsWithCapital(noun.Bare()))
         return 'N';
-    if (EndsInSXZ(sBare) || EndsInEau(sBare))
+    if (noun.KeptByR() || noun.EauForR())
         return 'R';
-    return EndingRuleOf(sBare) ? 'L' : '-';
+    return noun.Ending() ? 'L' : '-';
 }
 
 } // namespace
 
-char SuggestedKind(std::string_view sSingular, const TWordLookup* pDictionary) {
-    const char cByEnding = KindByEnding(sSingular);
+char SuggestedKind(const TNounAnalysis& noun, const TWordLookup* pDictionary) {
+    const char cByEnding = KindByEnding(noun);
     if (!pDictionary)
         return cByEnding;
-    const TRemark remark = DictionaryRemark(TNoun{std::string(sSingular), cByEnding}, *pDictionary);
+    const TRemark remark = DictionaryRemark(noun.WithKind(cByEnding), *pDictionary);
     return remark.SuggestedKind != 0 ? remark.SuggestedKind : cByEnding;
+}
+
+char SuggestedKind(std::string_view sSingular, const TWordLookup* pDictionary) {
+    return SuggestedKind(TNounAnalysis(sSingular), pDictionary);
 }

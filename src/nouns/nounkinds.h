@@ -5,6 +5,7 @@
 
 #include "checkremark.h"
 #include "kindcodes.h"
+#include "nounanalysis.h"
 #include "nounlist.h"
 #include "pluraltables.h"
 
@@ -27,7 +28,7 @@ inline constexpr TNounGroup aNounGroups[] = {
 // How the group is named: "-al", "-au, -eau", "noms propres", ...
 std::string NounGroupName(TNounGroup group);
 
-bool InNounGroup(const TNoun& noun, TNounGroup group);
+bool InNounGroup(const TNounAnalysis& noun, TNounGroup group);
 
 // The code to suggest for sSingular: the code of the word table that holds
 // it; "N" for a word with a capital; otherwise the code under which the usual
@@ -35,4 +36,5 @@ bool InNounGroup(const TNoun& noun, TNounGroup group);
 // -eu, -ou, -al and -ail, "-" for the others). With a dictionary that does
 // not know that plural, the code whose plural it knows, as its remark names
 // it, when one does.
+char SuggestedKind(const TNounAnalysis& noun, const TWordLookup* pDictionary = nullptr);
 char SuggestedKind(std::string_view sSingular, const TWordLookup* pDictionary = nullptr);

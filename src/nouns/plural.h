@@ -1,5 +1,6 @@
 // The plural rules: the plural of a noun from its singular and its kind code,
-// with the word tables of the exceptions. The rules keep no state. Nothing here
+// as the noun's analysis (nounanalysis.h) forms it from the word tables and
+// the endings' rows (pluraltables.h). The rules keep no state. Nothing here
 // uses Qt.
 #pragma once
 
@@ -16,16 +17,6 @@ std::string_view BareWord(std::string_view sSingular);
 // The row of the ending of the bare word that the rules of kinds "L" and "l"
 // follow; null when it has none of them.
 const TEndingRule* EndingRuleOf(std::string_view sBare);
-
-// What the rule of its ending gives a bare word that is not in the ending's
-// table (-aux for -al, -x for -au and -eu, -s for -ou and -ail); the bare
-// word with s when it has none of the endings.
-std::string EndingRulePlural(std::string_view sBare);
-
-// The two plurals that the row of the bare word's ending forms, by its rule
-// and for the nouns of its table ("chevaux", "chevals"); none without an
-// ending.
-std::vector<std::string> EndingRowPlurals(std::string_view sBare);
 
 // Whether the rule of kind "R" keeps the bare word as it is: it ends in -s, -x or -z.
 bool EndsInSXZ(std::string_view sBare);

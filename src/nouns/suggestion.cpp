@@ -72,7 +72,7 @@ std::string BackSpelled(std::string_view sNoun, std::string_view sRespelled,
 // (ciel (paradis)). Kind 0 for any other noun.
 TSuggestion SpellingSuggestion(std::string_view sNoun) {
     if (const std::string sEntry = NotedIrregularEntry(sNoun); !sEntry.empty())
-        return Given(sNoun, PluralOf(sEntry, 'I'), EndingRulePlural(sNoun));
+        return Given(sNoun, PluralOf(sEntry, 'I'), TNounAnalysis(sNoun).EndingRulePlural());
     if (const std::string sTable = LigatureTableSpelling(sNoun); !sTable.empty())
         return Given(sNoun, PluralOf(sTable, 'I'), {});
     const std::string sRespelled = TwoLetters(sNoun);
@@ -104,9 +104,10 @@ TSuggestion DictionarySuggestion(std::string_view sNoun, char cByRules,
     std::vector<std::string> aCandidates;
     const std::string sOrder = std::string(1, cByRules) + std::string(sCodeOrder);
     std::vector<std::pair<char, std::vector<std::string>>> aCodePlurals;
+    const TNounAnalysis analysis(sNoun);
     for (const char cKind : sOrder) {
         std::string sPlural, sPlural2;
-        GetPlural(TNoun{std::string(sNoun), cKind}, sPlural, sPlural2);
+        analysis.Plurals(cKind, sPlural, sPlural2);
         if (sPlural.empty())
             continue;
         std::vector<std::string> aPlurals = {sPlural};
@@ -118,15 +119,15 @@ TSuggestion DictionarySuggestion(std::string_view sNoun, char cByRules,
     // Plurals that no code gives this noun: an invariable noun that does not end
     // in -s, -x, -z, and the other plural of an ending whose table lacks the
     // noun (idéaux, télétravaux).
-    const std::string_view sBare = BareWord(sNoun);
+    const std::string_view sBare = analysis.Bare();
     aCandidates.emplace_back(sBare);
     aCandidates.push_back(std::string(sBare) + "x");
-    for (std::string& sPlural : EndingRowPlurals(sBare))
+    for (std::string& sPlural : analysis.EndingRowPlurals())
         aCandidates.push_back(std::move(sPlural));
     // The table of irregular plurals is the program's own: a dictionary may
     // know its plural (aulx) without linking it to the noun (ail).
     const std::string sTablePlural =
-        TableOf(sNoun).Kind == TTableKind::Irregular ? PluralOf(sNoun, 'I') : std::string();
+        analysis.Table().Kind == TTableKind::Irregular ? analysis.PluralBy('I') : std::string();
     std::vector<std::string> aKnown;
     for (const std::string& sCandidate : aCandidates)
         if (std::find(aKnown.begin(), aKnown.end(), sCandidate) == aKnown.end() &&

@@ -110,14 +110,10 @@ std::set<std::string> Vocabulary(const std::vector<TWord>& aWords) {
 // states first for that ending: + s, unchanged for -s, -x, -z, + x for -eau,
 // -au, -eu, -aux for -al; the noun unchanged for a proper noun (kind "N").
 std::string MainRulePlural(const TNoun& noun) {
-    const std::string sBare(BareWord(noun.Singular));
-    if (noun.Kind == 'N' || EndsInSXZ(sBare))
-        return sBare;
-    const TEndingRule* pRow = EndingRuleOf(sBare);
-    if (!pRow)
-        return sBare + "s";
-    const std::size_t iKept = sBare.size() - (pRow->Rule.DropsEnding ? pRow->Letters.size() : 0);
-    return sBare.substr(0, iKept) + std::string(pRow->Rule.Adds);
+    const TNounAnalysis analysis(noun);
+    if (noun.Kind == 'N' || analysis.KeptByR())
+        return std::string(analysis.Bare());
+    return analysis.EndingRulePlural();
 }
 
 // Whether the plurals the exercise accepts are other than the main rule's one
@@ -133,7 +129,7 @@ bool DepartsFromMainRule(const TNoun& noun, const std::set<std::string>& aAccept
 std::set<std::string> PossiblePlurals(const TNoun& noun) {
     const std::string sBare(BareWord(noun.Singular));
     std::set<std::string> aPlurals = {sBare + "s", sBare + "x"};
-    for (std::string& sPlural : EndingRowPlurals(sBare))
+    for (std::string& sPlural : TNounAnalysis(sBare).EndingRowPlurals())
         aPlurals.insert(std::move(sPlural));
     for (const std::string& sSingular : {noun.Singular, sBare})
         for (const TKindCode& code : aKindCodes) {

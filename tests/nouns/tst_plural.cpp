@@ -1,6 +1,8 @@
 // The plural rules: every kind code, every word table, and how the noun's note,
 // its case and its multi-byte letters are handled.
 #include "fixtures.h"
+#include "kindcodes.h"
+#include "nounanalysis.h"
 
 class tst_plural : public QObject {
     Q_OBJECT
@@ -11,6 +13,8 @@ private slots:
     void outputsAreReplaced();
     void bareWord_data();
     void bareWord();
+    void analysis_data();
+    void analysis();
 };
 
 void tst_plural::getPlural_data() {
@@ -34,7 +38,7 @@ void tst_plural::getPlural_data() {
     // "N": unchanged, but for the proper nouns that take "s".
     row("Paris", 'N', "Paris");
     row("Bourbon", 'N', "Bourbon"); // the table entry carries the note
-    row("", 'N', ""); // an empty proper noun stays empty: no plural
+    row("", 'N', "");               // an empty proper noun stays empty: no plural
     row(" (note)", 'N', "");
     row("Amérique (nord et sud)", 'N', "Amériques");
     row("Bourbon (famille)", 'N', "Bourbons");
@@ -199,6 +203,62 @@ void tst_plural::bareWord() {
     QFETCH(QByteArray, singular);
     QFETCH(QByteArray, bare);
     QCOMPARE(Bytes(std::string(BareWord(singular.toStdString()))), bare);
+}
+
+// What the analysis of a noun knows beside its plurals: the ending that the
+// rules of L follow, what the rule of R reads, and the table that holds the
+// whole noun whatever its code.
+void tst_plural::analysis_data() {
+    QTest::addColumn<QByteArray>("singular");
+    QTest::addColumn<QByteArray>("ending"); // the row's letters, empty for none
+    QTest::addColumn<QString>("forR");      // "kept", "x" or ""
+    QTest::addColumn<int>("table");         // a TTableKind
+    QTest::addColumn<QByteArray>("tableEnding");
+    const int iNone = int(TTableKind::None), iEnding = int(TTableKind::Ending);
+    QTest::newRow("cheval") << QByteArray("cheval") << QByteArray("al") << "" << iNone
+                            << QByteArray();
+    QTest::newRow("bal, in the table")
+        << QByteArray("bal") << QByteArray("al") << "" << iEnding << QByteArray("al");
+    QTest::newRow("bateau: -au for L, -eau for R")
+        << QByteArray("bateau") << QByteArray("au") << "x" << iNone << QByteArray();
+    QTest::newRow("nez") << QByteArray("nez") << QByteArray() << "kept" << iNone << QByteArray();
+    QTest::newRow("oeil") << QByteArray("oeil") << QByteArray() << "" << int(TTableKind::Irregular)
+                          << QByteArray();
+    QTest::newRow("ail: irregular, and in -ail") << QByteArray("ail") << QByteArray("ail") << ""
+                                                 << int(TTableKind::Irregular) << QByteArray();
+    QTest::newRow("Bourbon (famille)") << QByteArray("Bourbon (famille)") << QByteArray() << ""
+                                       << int(TTableKind::ProperS) << QByteArray();
+    QTest::newRow("lieu (poisson): the note in the table")
+        << QByteArray("lieu (poisson)") << QByteArray("eu") << "" << iEnding << QByteArray("eu");
+    QTest::newRow("chou (légume): the note takes it out")
+        << QByteArray("chou (légume)") << QByteArray("ou") << "" << iNone << QByteArray();
+    QTest::newRow("bras (membre)")
+        << QByteArray("bras (membre)") << QByteArray() << "kept" << iNone << QByteArray();
+}
+
+void tst_plural::analysis() {
+    QFETCH(QByteArray, singular);
+    QFETCH(QByteArray, ending);
+    QFETCH(QString, forR);
+    QFETCH(int, table);
+    QFETCH(QByteArray, tableEnding);
+    const std::string sSingular = singular.toStdString();
+    const TNounAnalysis noun(sSingular);
+    QCOMPARE(noun.Ending() ? Bytes(std::string(noun.Ending()->Letters)) : QByteArray(), ending);
+    QCOMPARE(noun.KeptByR() ? "kept" : noun.EauForR() ? "x" : "", forR);
+    QCOMPARE(int(noun.Table().Kind), table);
+    QCOMPARE(noun.Table().Ending ? Bytes(std::string(noun.Table().Ending->Letters)) : QByteArray(),
+             tableEnding);
+    // Every code reads the same analysis: what it gives is what GetPlural gives.
+    for (const TKindCode& code : aKindCodes) {
+        std::string sPlural, sPlural2, sGiven, sGiven2;
+        noun.Plurals(code.Code, sPlural, sPlural2);
+        GetPlural(TNoun{sSingular, code.Code}, sGiven, sGiven2);
+        QCOMPARE(Bytes(sPlural), Bytes(sGiven));
+        QCOMPARE(Bytes(sPlural2), Bytes(sGiven2));
+        QCOMPARE(noun.HasPluralBy(code.Code), !sPlural.empty());
+        QCOMPARE(noun.WithKind(code.Code).Plural(), sPlural);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_plural)

@@ -1,5 +1,6 @@
 #include "listdelegate.h"
 
+#include "checkplurals.h"
 #include "givenplurals.h"
 #include "listlines.h"
 #include "listmodel.h"
@@ -70,7 +71,7 @@ QString LineItemText(const std::string& sRowNoun, const std::string& sLine) {
     if (noun.Kind == cGivenKind)
         return (noun.Singular == sRowNoun ? QString() : sNoun + u' ') + QStringLiteral("= ") +
                GivenText(sPlural, sPlural2) + QStringLiteral(" : pluriel donné");
-    QString sGives = PluralsText(sPlural, sPlural2);
+    QString sGives = QString::fromStdString(PluralsText(sPlural, sPlural2));
     if (sGives.isEmpty())
         sGives = QStringLiteral("aucun pluriel");
     return sNoun + QStringLiteral(" : ") + sGives + QStringLiteral(" (code ") +
@@ -94,7 +95,7 @@ void FillKindChooser(QComboBox& chooser, const QString& sNoun, char cSuggested,
         }
         std::string sPlural, sPlural2;
         analysis.Plurals(cKind, sPlural, sPlural2);
-        QString sGives = PluralsText(sPlural, sPlural2);
+        QString sGives = QString::fromStdString(PluralsText(sPlural, sPlural2));
         if (sGives.isEmpty())
             sGives = QStringLiteral("aucun pluriel");
         QString sItem = QChar::fromLatin1(cKind) + QStringLiteral(" — ") + sGives +

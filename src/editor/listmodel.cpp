@@ -1,5 +1,6 @@
 #include "listmodel.h"
 
+#include "checkplurals.h"
 #include "givenplurals.h"
 #include "listcommands.h"
 #include "listlines.h"
@@ -60,14 +61,6 @@ QString FindingsText(const TListModel::TRowInfo& info, const QString& sBetween) 
     for (const QString& sRemark : info.Remarks)
         aFindings << QStringLiteral("remarque : ") + sRemark;
     return aFindings.join(sBetween);
-}
-
-QString PluralsText(const std::string& sPlural, const std::string& sPlural2) {
-    if (sPlural.empty())
-        return QString();
-    if (sPlural2 == sPlural)
-        return FromUtf8(sPlural);
-    return FromUtf8(sPlural) + QStringLiteral(" ou ") + FromUtf8(sPlural2);
 }
 
 QString GivenText(const std::string& sPlural, const std::string& sPlural2) {
@@ -168,7 +161,7 @@ const TListModel::TRowInfo& TListModel::Info(int iRow) const {
         const TNounAnalysis analysis(noun, &given);
         std::string sPlural, sPlural2;
         analysis.Plurals(noun.Kind, sPlural, sPlural2);
-        pInfo->Plurals = PluralsText(sPlural, sPlural2);
+        pInfo->Plurals = FromUtf8(PluralsText(sPlural, sPlural2));
         // A refused "=" line is edited from what it holds, to be mended.
         pInfo->Given = noun.Kind == cGivenKind && !given.Taken()
                            ? FromUtf8(UTF8Trim(SplitFreePart(NounLineFree(sText)).Text))

@@ -137,10 +137,8 @@ std::string SuggestedLine(const TSuggestion& suggestion);
 // "chevaux → cheval, code L ?"; empty when it keeps the noun as typed.
 QString ChangeText(const TSuggestion& suggestion);
 
-// The plurals the exercise accepts, as a row shows them: "chevaux", "aulx ou ails".
-QString PluralsText(const std::string& sPlural, const std::string& sPlural2);
-
-// The same as the plural column edits them, in the form of an "=" line: "aulx / ails".
+// The plurals as the plural column edits them, in the form of an "=" line:
+// "aulx / ails".
 QString GivenText(const std::string& sPlural, const std::string& sPlural2);
 
 // The findings of a row as its Problème column shows them: the problems, then

@@ -2,6 +2,7 @@
 // confirms it and offers it in the code chooser: its code, the plurals of an
 // "=" line, and the noun itself mended (a plural typed as the singular, a
 // capital on a common noun, a code typed in the noun's columns).
+#include "checkplurals.h"
 #include "givenplurals.h"
 #include "listcommands.h"
 #include "listmodel.h"
@@ -51,7 +52,7 @@ std::vector<TSuggestedCode> TListModel::SuggestedCodes(const std::vector<int>& a
             code.Typed = sTyped;
         std::string sPlural, sPlural2;
         SuggestionPlurals(suggestion, sPlural, sPlural2);
-        code.Plurals = PluralsText(sPlural, sPlural2);
+        code.Plurals = QString::fromStdString(PluralsText(sPlural, sPlural2));
         // The plurals of an "=" line are the dictionary's, or the school's.
         if (pDictionary && code.Kind != cGivenKind)
             code.Objection = DictionaryRemark(TNoun{code.Noun, code.Kind}, *pDictionary).Text;

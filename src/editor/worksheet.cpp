@@ -3,7 +3,6 @@
 #include "accents.h"
 #include "checkplurals.h"
 #include "listlines.h"
-#include "listmodel.h"
 #include "plural.h"
 #include "toolkit.h"
 
@@ -234,7 +233,7 @@ void TWorksheet::AddKey(const QString& sTitle, const TPaperNouns& nouns) {
             const TPluralReading& plurals = reading(std::size_t(i));
             SetCell(pTable, iRow, 0, Number(i), format, Qt::AlignRight);
             SetCell(pTable, iRow, 1, Text(aNouns[std::size_t(i)].Singular), format);
-            SetCell(pTable, iRow, 2, PluralsText(plurals.Plural, plurals.Plural2), format);
+            SetCell(pTable, iRow, 2, Text(PluralsText(plurals.Plural, plurals.Plural2)), format);
         }
         cursor.movePosition(QTextCursor::End);
     }

@@ -229,10 +229,15 @@ std::string PluralLine(const TNoun& noun, const TGivenPlural* pGiven) {
     if (reading.Plural.empty())
         return sNoun + " → aucun pluriel (code " + sCode + "\u00A0: " + NoPluralReason(analysis) +
                ")";
-    std::string sLine = sNoun + " → " + Shown(reading.Plural);
-    if (reading.Plural2 != reading.Plural)
-        sLine += " ou " + Shown(reading.Plural2);
-    return sLine + " (" + reading.Rule + ")";
+    return sNoun + " → " + Shown(PluralsText(reading.Plural, reading.Plural2)) + " (" +
+           reading.Rule + ")";
+}
+
+std::string PluralsText(std::string_view sPlural, std::string_view sPlural2) {
+    std::string s(sPlural);
+    if (!sPlural.empty() && sPlural2 != sPlural)
+        s.append(" ou ").append(sPlural2);
+    return s;
 }
 
 std::string Shown(std::string_view s) {

@@ -55,6 +55,10 @@ std::string NoPluralReason(const TNounAnalysis& noun);
 // when the noun has none or the spelling is no entry of the table.
 std::string LigatureTableSpelling(std::string_view sSingular);
 
+// The plurals the exercise accepts as a list of them shows them: "chevaux",
+// "aulx ou ails"; empty without a plural.
+std::string PluralsText(std::string_view sPlural, std::string_view sPlural2);
+
 // One line of plurinoms-check --plurals: "cheval → chevaux (-al → -aux)",
 // "ripou → ripoux ou ripous (exception de la table -ou, et + s)",
 // "aïeul → aïeux ou aïeuls (pluriels donnés)".

@@ -3,7 +3,6 @@
 // prefix, and the code a remark suggests; the encoding of a list as its bytes
 // show it.
 #include "checklist.h"
-#include "checkplurals.h"
 #include "encoding.h"
 #include "french.h"
 #include "nounlinefree.h"

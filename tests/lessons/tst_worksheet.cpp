@@ -6,7 +6,6 @@
 #include "checkplurals.h"
 #include "lessontest.h"
 #include "listfile.h"
-#include "listmodel.h"
 #include "nounlines.h"
 #include "pdftext.h"
 #include "worksheet.h"
@@ -129,7 +128,7 @@ void TestWorksheet::shippedList() {
         const TRow& row = *aByNumber.at(int(i) + 1);
         const TPluralReading reading = ReadPlural(aNouns[i]);
         QCOMPARE(row.sNoun, QString::fromStdString(aNouns[i].Singular));
-        QCOMPARE(row.sRest, PluralsText(reading.Plural, reading.Plural2));
+        QCOMPARE(row.sRest, QString::fromStdString(PluralsText(reading.Plural, reading.Plural2)));
         QCOMPARE(row.sRule, Heading(aNouns[i]));
     }
     QCOMPARE(Footers(pdf), PartFooters(QStringLiteral("Fiche"), iSheetPages) +

@@ -1,5 +1,6 @@
-// The texts that name the plural rules: every name that a list of plurals
-// gives is among those the checker's usage lists, each once.
+// The texts that name the plural rules and show the plurals: every name that
+// a list of plurals gives is among those the checker's usage lists, each once;
+// the plurals as the editor, the answer key and --plurals join them.
 #include "checkplurals.h"
 #include "fixtures.h"
 #include "kindcodes.h"
@@ -52,6 +53,33 @@ private slots:
                 ++iNamed;
             }
         QVERIFY(iNamed > 100);
+    }
+
+    // The plurals as the editor's column, the answer key and --plurals show
+    // them.
+    void pluralsText_data() {
+        QTest::addColumn<QString>("plural");
+        QTest::addColumn<QString>("plural2");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one") << "chevaux"
+                             << "chevaux"
+                             << "chevaux";
+        QTest::newRow("two") << "aulx"
+                             << "ails"
+                             << "aulx ou ails";
+        QTest::newRow("none") << ""
+                              << ""
+                              << "";
+        QTest::newRow("none, and + s") << ""
+                                       << "chats"
+                                       << "";
+    }
+    void pluralsText() {
+        QFETCH(QString, plural);
+        QFETCH(QString, plural2);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(PluralsText(plural.toStdString(), plural2.toStdString())),
+                 text);
     }
 };
 

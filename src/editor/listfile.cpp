@@ -22,7 +22,6 @@ TDiskStamp StampOf(const QString& sPath, std::string_view sBytes) {
     TDiskStamp stamp;
     stamp.Exists = info.exists();
     stamp.Size = qint64(sBytes.size());
-    stamp.Modified = info.lastModified();
     stamp.Hash = HashOf(sBytes);
     return stamp;
 }
@@ -35,9 +34,7 @@ bool ChangedOnDisk(const QString& sPath, const TDiskStamp& stamp) {
         return true;
     if (info.size() != stamp.Size)
         return true;
-    if (info.lastModified() == stamp.Modified)
-        return false;
-    // Written again, perhaps with the same bytes: only the bytes tell.
+    // The size alone does not tell, nor the time: the bytes do.
     std::string sBytes;
     QString sError;
     return !ReadListFile(sPath, sBytes, sError) || HashOf(sBytes) != stamp.Hash;

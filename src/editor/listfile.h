@@ -4,26 +4,27 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QString>
 
 #include <string>
 #include <string_view>
 
-// The file as the editor last read or wrote it.
+// The file as the editor last read or wrote it. Its bytes, not its time:
+// a time taken beside a read can be that of another program's write that
+// came between the two, and a copy can put a file's time back.
 struct TDiskStamp {
     bool Exists = false;
     qint64 Size = 0;
-    QDateTime Modified;
     QByteArray Hash; // of its bytes
 };
 
 // The stamp of the file sPath that holds sBytes, just read or written.
 TDiskStamp StampOf(const QString& sPath, std::string_view sBytes);
 
-// Whether the file is no longer the one stamped: another program wrote it,
-// or put a file where there was none. A file that has gone has not changed
-// in a way that saving would lose.
+// Whether the file is no longer the one stamped: another program wrote other
+// bytes in it, or put a file where there was none. A file that has gone, or
+// that was written again with the same bytes, has not changed in a way that
+// saving would lose.
 bool ChangedOnDisk(const QString& sPath, const TDiskStamp& stamp);
 
 // Reads the whole file; false with the reason in French ("fichier

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -131,6 +132,7 @@ void TestListFile::changeOnDisk() {
     const QString sList = path("plurinoms.txt");
     Write(sList, "chat\n");
     const TDiskStamp stamp = StampOf(sList, "chat\n");
+    const QDateTime stamped = QFileInfo(sList).lastModified();
     QVERIFY(!ChangedOnDisk(sList, stamp));
     // Written again with the same bytes: not a change that saving would lose.
     Touch(sList);
@@ -140,13 +142,27 @@ void TestListFile::changeOnDisk() {
     {
         QFile file(sList);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(stamp.Modified, QFileDevice::FileModificationTime));
+        QVERIFY(file.setFileTime(stamped, QFileDevice::FileModificationTime));
     }
     QVERIFY(ChangedOnDisk(sList, stamp));
     // Same size, other bytes, another time: a change.
     Write(sList, "chien");
     Touch(sList);
     QVERIFY(ChangedOnDisk(sList, stamp));
+    // Other bytes of the same size at the very time of the stamp: another
+    // program wrote between the editor's read and its stamp, or put the
+    // file's time back (cp -p). Only the bytes tell.
+    Write(sList, "chat\n");
+    const TDiskStamp stampNow = StampOf(sList, "chat\n");
+    const QDateTime written = QFileInfo(sList).lastModified();
+    Write(sList, "chaz\n");
+    {
+        QFile file(sList);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(QFileInfo(sList).lastModified(), written);
+    QVERIFY(ChangedOnDisk(sList, stampNow));
     // Gone: saving loses nothing.
     QVERIFY(QFile::remove(sList));
     QVERIFY(!ChangedOnDisk(sList, stamp));

@@ -67,17 +67,8 @@ std::string RegularCodeProblem(const TNounAnalysis& noun) {
         return sHead + "ferait " + sAsRegular + ", mais un nom en -" + std::string(sLast) +
                " est invariable\u00A0: code R (" + sAsR + ")";
     const TWordTable table = noun.Table();
-    if (table.Kind == TTableKind::None) {
-        // Written with œ where the table writes oe (œil, oeil): a pupil
-        // would be asked for the plural of a regular noun.
-        const std::string sSpelling = LigatureTableSpelling(noun.Singular());
-        if (sSpelling.empty())
-            return {};
-        return "le programme range " + sSingular +
-               " dans sa table des pluriels irréguliers sous la forme " + QuotedShown(sSpelling) +
-               "\u00A0: le code - ferait " + sAsRegular + "\u00A0; écrivez " +
-               QuotedShown(sSpelling) + " avec le code I (" + Shown(PluralOf(sSpelling, 'I')) + ")";
-    }
+    if (table.Kind == TTableKind::None)
+        return {};
     const char cCode = CodeOfTable(table);
     const std::string sTablePlural = Shown(noun.PluralBy(cCode));
     const std::string sInTable =

@@ -29,11 +29,10 @@ std::string EndingRuleText(std::string_view sBare, const TEndingRule& row) {
     return EndingRuleName(bWithin ? row.Within : row.Letters, row.Rule);
 }
 
-// Letters that the table of irregular plurals spells otherwise: first œ and æ
-// as two letters, then the accents too (scenario).
-constexpr std::array<std::pair<std::string_view, std::string_view>, 7> aRespellings = {
-    {{"œ", "oe"}, {"Œ", "Oe"}, {"æ", "ae"}, {"Æ", "Ae"}, {"é", "e"}, {"è", "e"}, {"ê", "e"}}};
-constexpr std::size_t iLigatures = 4;
+// Letters that the table of irregular plurals writes without their accent
+// (scenario). Its œ the rules read as it writes it already.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> aRespellings = {
+    {{"é", "e"}, {"è", "e"}, {"ê", "e"}}};
 
 // s with the first iUpTo respellings made.
 std::string Respelled(std::string_view s, std::size_t iUpTo) {
@@ -52,14 +51,14 @@ std::string Respelled(std::string_view s, std::size_t iUpTo) {
 }
 
 // How the table of irregular plurals writes a noun that it does not hold as
-// written: with oe for œ, without accents, in lower case, without the note.
+// written: without accents, in lower case, without the note.
 // Empty when no such spelling is in the table.
 std::string IrregularSpelling(std::string_view sSingular) {
     std::string sLower(sSingular);
     if (!sLower.empty() && sLower[0] >= 'A' && sLower[0] <= 'Z')
         sLower[0] = static_cast<char>(sLower[0] - 'A' + 'a');
     for (const std::string& sWritten : {std::string(sSingular), sLower})
-        for (const std::size_t iUpTo : {std::size_t(0), iLigatures, aRespellings.size()})
+        for (const std::size_t iUpTo : {std::size_t(0), aRespellings.size()})
             for (const std::string& sCandidate :
                  {Respelled(sWritten, iUpTo), Respelled(BareWord(sWritten), iUpTo)})
                 if (sCandidate != sSingular && !PluralOf(sCandidate, 'I').empty())
@@ -68,11 +67,6 @@ std::string IrregularSpelling(std::string_view sSingular) {
 }
 
 } // namespace
-
-std::string LigatureTableSpelling(std::string_view sSingular) {
-    const std::string sSpelled = Respelled(sSingular, iLigatures);
-    return sSpelled != sSingular && !PluralOf(sSpelled, 'I').empty() ? sSpelled : std::string();
-}
 
 TPluralReading ReadPlural(const TNounAnalysis& noun) {
     TPluralReading reading;
@@ -202,15 +196,6 @@ std::string NoPluralReason(const TNounAnalysis& noun) {
                std::string(sEauLetters);
     case 'L':
     case 'l':
-        if (const std::string sSpelling = LigatureTableSpelling(noun.Singular());
-            !sSpelling.empty())
-            return "la table des pluriels irréguliers écrit ce nom " + Quoted(sSpelling) +
-                   "\u00A0: écrivez-le comme elle, avec le code I";
-        // The rules compare letters, and œ is one: -œu is not -eu.
-        if (UTF8Right(noun.Bare(), 2) == "œu")
-            return "le nom finit par -œu, que les règles ne lisent pas comme -eu\u00A0: donnez"
-                   " son pluriel avec le code =, " +
-                   Quoted("= " + std::string(noun.Bare()) + "x");
         return "le nom ne finit ni par " + EndingRowsNamed(" ni par ");
     default:
         return std::string();

@@ -50,11 +50,6 @@ std::string_view AlsoWithSName();
 // why the plurals of its line are refused.
 std::string NoPluralReason(const TNounAnalysis& noun);
 
-// The spelling of the table of irregular plurals for a noun written with a
-// ligature where the table writes two letters ("œil" gives "oeil"); empty
-// when the noun has none or the spelling is no entry of the table.
-std::string LigatureTableSpelling(std::string_view sSingular);
-
 // The plurals the exercise accepts as a list of them shows them: "chevaux",
 // "aulx ou ails"; empty without a plural.
 std::string PluralsText(std::string_view sPlural, std::string_view sPlural2);

@@ -2,8 +2,10 @@
 // row of the ending that the rules of "L" follow, what the rule of "R" reads,
 // the word table that holds it, the plurals that its line gives for "=", and
 // the plurals that each code gives it. GetPlural and NounPlurals, the checks,
-// the list editor's columns and the printed key all read it. It refers to the
-// noun's bytes and given plurals, which must outlive it. Nothing here uses Qt.
+// the list editor's columns and the printed key all read it. The rules read
+// the noun as RulesSpelling() writes it (œ as oe), and the plurals keep the
+// noun's own letters. It refers to the noun's bytes and given plurals, which
+// must outlive it. Nothing here uses Qt.
 #pragma once
 
 #include "nounlinefree.h"
@@ -22,6 +24,18 @@ struct TWordTable {
     const TEndingRule* Ending = nullptr; // for TTableKind::Ending: the row whose table it is
     bool operator==(const TWordTable&) const = default;
 };
+
+// s as the rules read it, in every table lookup and every ending test: the
+// ligatures œ, æ, Œ, Æ as the two letters oe, ae, Oe, Ae, which the tables
+// write; empty when s has none. Each takes two bytes either way, so that a
+// byte of s is the byte of the same place in its spelling.
+std::string RulesSpelling(std::string_view s);
+
+// The plural of pair for sSingular, a noun that the rules read as the pair's
+// singular: the letters that the pair's plural shares with its singular are
+// the noun's own (oeil gives yeux to œil, a pair foetus, foeti would give
+// fœti to fœtus).
+std::string PairPluralFor(std::string_view sSingular, const TPluralPair& pair);
 
 class TNounAnalysis {
 public:
@@ -81,9 +95,13 @@ private:
     std::string EndingPlural() const;
     std::string Formed(const TEndingPlural& plural) const;
 
+    // The Singular as the rules read it; the bare word is its start.
+    std::string_view Spelled() const { return sSpelled.empty() ? sSingular : sSpelled; }
+
     std::string_view sSingular;
     char cKind;
     const TGivenPlural* pGiven;
+    std::string sSpelled; // empty when the rules read the noun as it is written
     std::size_t iBareBytes = 0;
     const TEndingRule* pEnding = nullptr;
     bool bInEndingTable = false;

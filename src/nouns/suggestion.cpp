@@ -11,7 +11,6 @@
 #include "utf8.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -40,44 +39,12 @@ std::string NotedIrregularEntry(std::string_view sSingular) {
     return {};
 }
 
-// s with œ and æ written as two letters, as the rules read the endings: the
-// same number of bytes, so that a plural of the respelling can take back the
-// noun's own letters.
-std::string TwoLetters(std::string_view s) {
-    std::string sOut(s);
-    for (const auto& [sLigature, sLetters] :
-         std::array<std::pair<std::string_view, std::string_view>, 4>{
-             {{"œ", "oe"}, {"Œ", "Oe"}, {"æ", "ae"}, {"Æ", "Ae"}}})
-        for (std::size_t i = sOut.find(sLigature); i != std::string::npos;
-             i = sOut.find(sLigature, i))
-            sOut.replace(i, sLigature.size(), sLetters);
-    return sOut;
-}
-
-// The plural of the respelled noun sRespelled written with the letters of
-// sNoun where it keeps them.
-std::string BackSpelled(std::string_view sNoun, std::string_view sRespelled,
-                        std::string_view sPlural) {
-    std::size_t iCommon = 0;
-    while (iCommon < sRespelled.size() && iCommon < sPlural.size() &&
-           sRespelled[iCommon] == sPlural[iCommon])
-        ++iCommon;
-    while (iCommon > 0 && !UTF8Valid(sNoun.substr(0, iCommon)))
-        --iCommon;
-    return std::string(sNoun.substr(0, iCommon)) + std::string(sPlural.substr(iCommon));
-}
-
-// The "=" line of a noun that the rules or the tables know only in another
-// spelling or with a note: œil (oeil), vœu (-œu is no -eu to the rules), ciel
-// (ciel (paradis)). Kind 0 for any other noun.
+// The "=" line of a noun that the table of irregular plurals knows only with
+// a note: ciel (ciel (paradis)). Kind 0 for any other noun; the rules read
+// œil and vœu as the tables write them (oeil, a noun in -eu).
 TSuggestion SpellingSuggestion(std::string_view sNoun) {
     if (const std::string sEntry = NotedIrregularEntry(sNoun); !sEntry.empty())
         return Given(sNoun, PluralOf(sEntry, 'I'), TNounAnalysis(sNoun).EndingRulePlural());
-    if (const std::string sTable = LigatureTableSpelling(sNoun); !sTable.empty())
-        return Given(sNoun, PluralOf(sTable, 'I'), {});
-    const std::string sRespelled = TwoLetters(sNoun);
-    if (sRespelled != sNoun && !EndingRuleOf(sNoun) && EndingRuleOf(sRespelled))
-        return Given(sNoun, BackSpelled(sNoun, sRespelled, PluralOf(sRespelled, 'L')), {});
     return {};
 }
 
@@ -231,8 +198,6 @@ std::vector<TSuggestion> OtherLines(std::string_view sSingular) {
     std::vector<TSuggestion> aLines;
     if (const std::string sEntry = NotedIrregularEntry(sSingular); !sEntry.empty())
         aLines.push_back(Coded(sEntry, 'I'));
-    if (const std::string sTable = LigatureTableSpelling(sSingular); !sTable.empty())
-        aLines.push_back(Coded(sTable, 'I'));
     if (TSuggestion spelled = SpellingSuggestion(sSingular); spelled.Kind != 0)
         aLines.push_back(std::move(spelled));
     return aLines;

@@ -45,7 +45,7 @@ std::string GivenPluralsText(const TSuggestion& suggestion);
 std::string ChangeReason(TNounChange change);
 
 // The other lines a teacher may want for the noun, after the suggestion: the
-// line of a table that holds the noun with a note or in another spelling
-// ("ciel (paradis)" with I, "oeil" with I), and the "=" line with the plural
-// that a school teaches (ciel = cieux / ciels, vœu = vœux, œil = yeux).
+// line of a table that holds the noun with a note ("ciel (paradis)" with I),
+// and the "=" line with the plural that a school teaches (ciel = cieux /
+// ciels).
 std::vector<TSuggestion> OtherLines(std::string_view sSingular);

@@ -18,7 +18,7 @@ QString Typeset(const QString& s) {
 }
 
 // The nouns without a code, from row 1 on; row 0 has one.
-const QStringList aNouns{"bijou", "cheval", "chacal", "vœu", "bocal"};
+const QStringList aNouns{"bijou", "cheval", "chacal", "ciel", "bocal"};
 
 // What a box showed, and the button pressed.
 struct TSeenConfirm {
@@ -114,27 +114,27 @@ void TestListConfirm::confirmed_data() {
     QTest::addColumn<QString>("status");
     const QString sSure = Typeset("5 codes suggérés seront confirmés :\n\n"
                                   "bijou → bijoux\ncheval → chevaux\nchacal → chacals\n"
-                                  "vœu → vœux\nbocal → bocaux");
+                                  "ciel → cieux ou ciels\nbocal → bocaux");
     QTest::newRow("no dictionary: all five")
         << false << "Confirmer" << aNouns << sSure
-        << QStringList{"chat -", "bijou L", "cheval L", "chacal L", "vœu =", "bocal L"}
+        << QStringList{"chat -", "bijou L", "cheval L", "chacal L", "ciel =", "bocal L"}
         << "5 codes confirmés.";
     QTest::newRow("no dictionary, cancelled")
         << false << QString() << aNouns << sSure << QStringList{"chat -"}
         << "0 code confirmé. 5 codes suggérés restent à confirmer.";
-    // The dictionary knows neither chacals nor chacaux; vœu gets the plural
+    // The dictionary knows neither chacals nor chacaux; ciel gets the plurals
     // its line gives, which no dictionary objects to. The rows of the
     // selection are taken in the list's order.
     const QString sLeftOut =
         Typeset("3 codes suggérés seront confirmés :\n\nbijou → bijoux\ncheval → chevaux\n"
-                "vœu → vœux\n\n"
+                "ciel → cieux ou ciels\n\n"
                 "1 suggestion est laissée de côté :\n\n"
                 "chacal → chacals, que le dictionnaire ne connaît pas\n\n"
                 "Une suggestion laissée de côté se confirme seule : sélectionnez sa ligne et "
                 "confirmez-la, ou choisissez son code dans la colonne Code.");
     QTest::newRow("dictionary: two left out")
-        << true << "Confirmer" << QStringList{"vœu", "cheval", "chacal", "bijou"} << sLeftOut
-        << QStringList{"chat -", "bijou L", "cheval L", "vœu ="}
+        << true << "Confirmer" << QStringList{"ciel", "cheval", "chacal", "bijou"} << sLeftOut
+        << QStringList{"chat -", "bijou L", "cheval L", "ciel ="}
         << "3 codes confirmés. 1 code suggéré reste à confirmer.";
     QTest::newRow("dictionary: only those left out")
         << true << QString() << QStringList{"chacal", "bocal"}

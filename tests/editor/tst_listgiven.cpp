@@ -142,7 +142,8 @@ private slots:
         QTest::newRow("free text kept") << B(Line("cheval", 'L', "  vu en 5e")) << "="
                                         << B(Line("cheval", '=', " chevaux  # vu en 5e"));
         // No plural yet: the line waits for it, and the checks say so.
-        QTest::newRow("= without a plural") << B(Line("vœu", 'L')) << "=" << B(Line("vœu", '='));
+        QTest::newRow("= without a plural")
+            << B(Line("monsieur", 'L')) << "=" << B(Line("monsieur", '='));
         QTest::newRow("= from a noun without code")
             << B("cheval\n") << "=" << B(Line("cheval", '=', " chevaux"));
         // Another code takes the plurals away, and keeps the comment.
@@ -178,7 +179,7 @@ private slots:
     // In the window: "= pluriel donné…" makes the line "=" and opens its
     // plural, which the teacher types in place.
     void chosenInTheWindow() {
-        const std::string sList = "# liste\n" + Line("cheval", 'L') + Line("vœu", 'L');
+        const std::string sList = "# liste\n" + Line("cheval", 'L') + Line("monsieur", 'L');
         QVERIFY(w()->OpenFile(file("liste.txt", sList)));
         const QModelIndex code =
             w()->Filter().mapFromSource(w()->Model().index(2, TListModel::colCode));
@@ -192,18 +193,18 @@ private slots:
         QLineEdit* pField = nullptr;
         QTRY_VERIFY((pField = qobject_cast<QLineEdit*>(QApplication::focusWidget())));
         QCOMPARE(pField->accessibleName(), QStringLiteral("Pluriel donné"));
-        QVERIFY(pField->text().isEmpty()); // vœu has no plural with L
+        QVERIFY(pField->text().isEmpty()); // monsieur has no plural with L
         // "#" cannot be typed in it: it would begin the comment.
-        pField->insert(QStringLiteral("vœux")); // typed keys are ASCII only
+        pField->insert(QStringLiteral("messieurs")); // typed keys are ASCII only
         QTest::keyClicks(pField, " #");
-        QCOMPARE(pField->text(), QStringLiteral("vœux "));
+        QCOMPARE(pField->text(), QStringLiteral("messieurs "));
         QTest::keyClick(pField, Qt::Key_Return);
         QTRY_VERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
         QCOMPARE(documentBytes(), QByteArray::fromStdString("# liste\n" + Line("cheval", 'L') +
-                                                            Line("vœu", '=', " vœux")));
-        QCOMPARE(w()->Model().Info(2).Plurals, QStringLiteral("vœux"));
+                                                            Line("monsieur", '=', " messieurs")));
+        QCOMPARE(w()->Model().Info(2).Plurals, QStringLiteral("messieurs"));
         QCOMPARE(w()->Stack().count(), 2); // the code, then its plural
-        QCOMPARE(w()->mEditUndo->text(), QStringLiteral("&Annuler : Pluriel de « vœu »"));
+        QCOMPARE(w()->mEditUndo->text(), QStringLiteral("&Annuler : Pluriel de « monsieur »"));
         w()->mEditUndo->trigger();
         w()->mEditUndo->trigger();
         QCOMPARE(documentBytes(), QByteArray::fromStdString(sList));

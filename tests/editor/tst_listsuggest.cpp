@@ -87,20 +87,15 @@ void TestListSuggest::schoolPlurals_data() {
     QTest::newRow("ciel, confirmed")
         << "ciel" << QStringList{"confirm"} << "cieux ou ciels"
         << QString::fromStdString(NounFileLine("ciel", '=', " cieux / ciels"));
+    // The rules read œ as the tables write it: vœu and œil have their codes.
     QTest::newRow("vœu, confirmed") << "vœu" << QStringList{"confirm"} << "vœux"
-                                    << QString::fromStdString(NounFileLine("vœu", '=', " vœux"));
-    QTest::newRow("vœu, its = line chosen")
-        << "vœu" << QStringList{"= vœux"} << "vœux"
-        << QString::fromStdString(NounFileLine("vœu", '=', " vœux"));
+                                    << QString::fromStdString(NounFileLine("vœu", 'L'));
     QTest::newRow("œil, confirmed") << "œil" << QStringList{"confirm"} << "yeux"
-                                    << QString::fromStdString(NounFileLine("œil", '=', " yeux"));
-    QTest::newRow("œil, the table's spelling chosen")
-        << "œil" << QStringList{"oeil : yeux"} << "yeux"
-        << QString::fromStdString(NounFileLine("oeil", 'I'));
+                                    << QString::fromStdString(NounFileLine("œil", 'I'));
     // A code chosen first, then the line with the school's plural.
-    QTest::newRow("vœu, code - then its = line")
-        << "vœu" << QStringList{"- — vœus", "= vœux"} << "vœux"
-        << QString::fromStdString(NounFileLine("vœu", '=', " vœux"));
+    QTest::newRow("ciel, code - then its = line")
+        << "ciel" << QStringList{"- — ciels", "= cieux / ciels"} << "cieux ou ciels"
+        << QString::fromStdString(NounFileLine("ciel", '=', " cieux / ciels"));
 }
 
 void TestListSuggest::schoolPlurals() {
@@ -158,21 +153,21 @@ void TestListSuggest::mendedNouns() {
 }
 
 void TestListSuggest::chooserOpensOnTheSuggestedLine() {
-    TTable table("vœu\nciel\n" + NounFileLine("ciel", 'L', "  # vu en classe") + "\n");
+    TTable table("ciel\n" + NounFileLine("ciel", 'L', "  # vu en classe") + "\n");
     TListDelegate delegate;
-    const std::unique_ptr<QComboBox> pVoeu = OpenChooser(delegate, table, 0);
-    QVERIFY(pVoeu);
-    QCOMPARE(pVoeu->currentText(), QStringLiteral("= vœux : pluriel donné (suggéré)"));
-    // No code is marked when a line is the suggestion.
-    for (int i = 0; i < pVoeu->count() - 1; ++i)
-        QVERIFY(!pVoeu->itemText(i).endsWith(QStringLiteral("(suggéré)")));
+    const std::unique_ptr<QComboBox> pCiel = OpenChooser(delegate, table, 0);
+    QVERIFY(pCiel);
+    QCOMPARE(pCiel->currentText(), QStringLiteral("= cieux / ciels : pluriel donné (suggéré)"));
+    // No code is marked when a line is the suggestion: that line alone is.
+    int iMarked = 0;
+    for (int i = 0; i < pCiel->count(); ++i)
+        iMarked += pCiel->itemText(i).endsWith(QStringLiteral("(suggéré)")) ? 1 : 0;
+    QCOMPARE(iMarked, 1);
     // A line with a code is offered the table's line too, and keeps its comment.
-    QVERIFY(Act(table, 2, QStringLiteral("ciel (paradis) : cieux")));
-    QCOMPARE(QString::fromStdString(std::string(table.doc.Text(2))),
+    QVERIFY(Act(table, 1, QStringLiteral("ciel (paradis) : cieux")));
+    QCOMPARE(QString::fromStdString(std::string(table.doc.Text(1))),
              QString::fromStdString(NounFileLine("ciel (paradis)", 'I', "  # vu en classe")));
     // A key still chooses a code.
-    const std::unique_ptr<QComboBox> pCiel = OpenChooser(delegate, table, 1);
-    QVERIFY(pCiel);
     QCOMPARE(pCiel->itemData(pCiel->findData(QStringLiteral("I"))).toString(), QStringLiteral("I"));
     QVERIFY(
         !pCiel->itemData(pCiel->findData(QStringLiteral("I")), TListModel::NounLineRole).isValid());

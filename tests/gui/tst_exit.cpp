@@ -254,7 +254,7 @@ private slots:
     // such a list ends normally.
     void noProgramErrorFromAFile() {
         pCwd->write("plurinoms.txt", NounFile(MixedNouns()) + NounLine("truc", 'X') +
-                                         NounLine("v\xC5\x93u", 'L') + NounLine("\xC5\x93il", 'I') +
+                                         NounLine("clou", 'R') + NounLine("ciel", 'I') +
                                          NounLine("bidule" + std::string(25, ' '), 'L'));
         const TChildResult result = runChild("play-all");
         QVERIFY2(result.aLines.size() >= 5, qPrintable(result.aLines.join('\n')));

@@ -18,10 +18,10 @@ std::string ListWithNounsWithoutPlural() {
     s += NounLine("truc", 'X');    // 2: unknown code letter
     s += NounLine(MixedNouns()[0].sSingular, MixedNouns()[0].cKind);
     s += NounLine("bidule" + std::string(25, ' '), 'L'); // 4: code at character 32
-    s += NounLine("v\xC5\x93u", 'L');                    // 5: vœu with L
+    s += NounLine("clou", 'R');                          // 5: clou with R
     for (std::size_t i = 1; i < MixedNouns().size(); ++i)
         s += NounLine(MixedNouns()[i].sSingular, MixedNouns()[i].cKind);
-    s += NounLine("\xC5\x93il", 'I'); // 17: œil with I
+    s += NounLine("ciel", 'I'); // 17: ciel with I
     return s;
 }
 

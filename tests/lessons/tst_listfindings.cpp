@@ -23,7 +23,7 @@ std::string Line(const std::string& sNoun, char cKind) {
 // Row 2 repeats row 0, a noun a lesson can take; row 3 has no plural, and
 // no lesson takes it.
 const std::string sFaulty =
-    Line("chat", '-') + Line("cheval", 'L') + Line("chat", '-') + Line("vœu", 'L');
+    Line("chat", '-') + Line("cheval", 'L') + Line("chat", '-') + Line("chien", 'L');
 const std::string sClean = Line("chat", '-') + Line("cheval", 'L') + Line("bijou", 'L');
 
 enum class TAction { Print, Pdf, Lesson, Menu, Try };

@@ -48,8 +48,8 @@ private slots:
         QTest::newRow("unknown code letter") << Bytes(NounLine("truc", 'X'));
         QTest::newRow("code at character 32")
             << Bytes(NounLine("bidule" + std::string(25, ' '), 'L'));
-        QTest::newRow("vœu with L") << Bytes(NounLine("v\xC5\x93u", 'L'));
-        QTest::newRow("œil with I") << Bytes(NounLine("\xC5\x93il", 'I'));
+        QTest::newRow("clou with R") << Bytes(NounLine("clou", 'R'));
+        QTest::newRow("ciel with I, without its note") << Bytes(NounLine("ciel", 'I'));
     }
     void causes() {
         QFETCH(QByteArray, line);
@@ -73,9 +73,8 @@ private slots:
             << QString();
         QTest::newRow("one per cause")
             << B("# list\n" + NounLine("truc", 'X') + "\n" + sGood +
-                 NounLine("bidule" + std::string(25, ' '), 'L') + "\n" +
-                 NounLine("v\xC5\x93u", 'L') + "\n" + NounLine("genou", 'L') + "\n" +
-                 NounLine("\xC5\x93il", 'I') + "\n")
+                 NounLine("bidule" + std::string(25, ' '), 'L') + "\n" + NounLine("clou", 'R') +
+                 "\n" + NounLine("genou", 'L') + "\n" + NounLine("ciel", 'I') + "\n")
             << QStringList{"cheval", "chat", "genou"} << QList<int>{3, 4, 7} << 2
             << QString::fromStdString("plurinoms.txt : ligne 5" + sCause1 +
                                       "\r\nplurinoms.txt : ligne 2" + sCause2 +
@@ -190,7 +189,7 @@ private slots:
         QFETCH(QList<int>, lines);
         QFETCH(QString, report);
         QFETCH(QList<int>, keptLines);
-        TNouns aNouns = {{"truc", 'X'}, {"cheval", 'L'}, {"chat", '-'}, {"v\xC5\x93u", 'L'}};
+        TNouns aNouns = {{"truc", 'X'}, {"cheval", 'L'}, {"chat", '-'}, {"clou", 'R'}};
         TNounLines aLines(lines.begin(), lines.end());
         std::int32_t iNouns = 4, iNonRegular = 3;
         TGivenPlurals aGiven;
@@ -303,9 +302,9 @@ private slots:
     // The loader itself keeps such lines: the checker and other callers see
     // the file as it is.
     void loaderKeepsThem() {
-        const TLoad load = Parse(NounLine("truc", 'X') + "\n" + NounLine("v\xC5\x93u", 'L'));
+        const TLoad load = Parse(NounLine("truc", 'X') + "\n" + NounLine("clou", 'R'));
         QVERIFY(load.sError.isEmpty());
-        QCOMPARE(Singulars(load.aNouns), (QStringList{"truc", "vœu"}));
+        QCOMPARE(Singulars(load.aNouns), (QStringList{"truc", "clou"}));
         QCOMPARE(load.iNouns, 2);
         QCOMPARE(load.iNonRegular, 2);
     }

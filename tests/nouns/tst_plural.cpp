@@ -15,6 +15,8 @@ private slots:
     void bareWord();
     void analysis_data();
     void analysis();
+    void pairPlural_data();
+    void pairPlural();
 };
 
 void tst_plural::getPlural_data() {
@@ -58,7 +60,6 @@ void tst_plural::getPlural_data() {
     row("erratum", 'I', "errata");
     row("scenario", 'I', "scenarii");
     row("ciel", 'I', "");
-    row("œil", 'I', ""); // the table spells it with o and e
     row("scénario", 'I', "");
     row("Oeil", 'I', "");
     row("ail", 'i', "aulx", "ails");
@@ -144,6 +145,23 @@ void tst_plural::getPlural_data() {
     row("val", 'l', "vals", "vals");
     row("idéal (philosophie)", 'l', "idéaux", "idéals");
     row("chat", 'l', "", "chats");
+
+    // The rules read œ and æ as oe and ae, as the tables write them, and the
+    // plurals keep the noun's own letters.
+    row("œil", 'I', "yeux");
+    row("œil", 'i', "yeux", "œils");
+    row("oeil", 'i', "yeux", "oeils");
+    row("Œil", 'I', ""); // the table's oeil has no capital
+    row("vœu", 'L', "vœux");
+    row("vœu", 'l', "vœux", "vœus");
+    row("nœud", '-', "nœuds");
+    row("vœu", 'R', "");
+    row("œil", 'L', ""); // oe-i-l ends in none of the endings
+    row("vœu (souhait)", 'L', "vœux");
+    row("cæcal", 'L', "cæcaux");
+    row("\xC5\x93", 'L', "");            // œ alone: no ending
+    row("\xC5\x93u", 'L', "\xC5\x93ux"); // oeu, a word in -eu
+    row("\xC5", 'L', "");                // a cut lead byte is no ligature
 
     // Endings are whole characters: a multi-byte letter is one of them.
     row("\xC3\xA9u", 'L', ""); // "éu" is not "eu"
@@ -259,6 +277,39 @@ void tst_plural::analysis() {
         QCOMPARE(noun.HasPluralBy(code.Code), !sPlural.empty());
         QCOMPARE(noun.WithKind(code.Code).Plural(), sPlural);
     }
+}
+
+// A pair of the irregular table for a noun the rules read as its singular:
+// the letters its plural shares with its singular are the noun's.
+void tst_plural::pairPlural_data() {
+    QTest::addColumn<QByteArray>("singular");
+    QTest::addColumn<QByteArray>("pairSingular");
+    QTest::addColumn<QByteArray>("pairPlural");
+    QTest::addColumn<QByteArray>("plural");
+    QTest::newRow("nothing shared")
+        << QByteArray("œil") << QByteArray("oeil") << QByteArray("yeux") << QByteArray("yeux");
+    QTest::newRow("as written") << QByteArray("aïeul") << QByteArray("aïeul") << QByteArray("aïeux")
+                                << QByteArray("aïeux");
+    QTest::newRow("the stem's ligature kept")
+        << QByteArray("fœtus") << QByteArray("foetus") << QByteArray("foeti") << QByteArray("fœti");
+    QTest::newRow("the note kept") << QByteArray("cæcum (os)") << QByteArray("caecum (os)")
+                                   << QByteArray("caeca") << QByteArray("cæca");
+    // The plural shares the o of oe alone: the ligature is not cut.
+    QTest::newRow("half a ligature shared")
+        << QByteArray("œil") << QByteArray("oeil") << QByteArray("oyeux") << QByteArray("oyeux");
+}
+
+void tst_plural::pairPlural() {
+    QFETCH(QByteArray, singular);
+    QFETCH(QByteArray, pairSingular);
+    QFETCH(QByteArray, pairPlural);
+    QFETCH(QByteArray, plural);
+    const std::string sSingular = singular.toStdString(),
+                      sPairSingular = pairSingular.toStdString(),
+                      sPairPlural = pairPlural.toStdString();
+    QCOMPARE(Bytes(RulesSpelling(sSingular).empty() ? sSingular : RulesSpelling(sSingular)),
+             pairSingular);
+    QCOMPARE(Bytes(PairPluralFor(sSingular, TPluralPair{sPairSingular, sPairPlural})), plural);
 }
 
 QTEST_GUILESS_MAIN(tst_plural)

@@ -183,40 +183,66 @@ private slots:
         QVERIFY(!w()->btQuestion->isEnabled());
     }
 
-    // A list whose lines give the plurals loads, asks each noun, and accepts
-    // exactly the plurals given: the first or the second, never the
-    // singular.
-    void givenPlurals() {
-        start(NounFileLine("vœu", '=', " vœux\n") +
-              NounFileLine("aïeul", '=', " aïeux / aïeuls  # deux pluriels\n") +
-              NounFileLine("pomme de terre", '=', " pommes de terre\n"));
-        QCOMPARE(w()->iQuestions, 3);
-        QCOMPARE(w()->iNonRegular, 3);
-        const std::map<QString, QString> aAnswers = {
-            {"vœu", "vœux"}, {"aïeul", "aïeuls"}, {"pomme de terre", "pommes de terre"}};
+    // A list whose lines give the plurals, or whose nouns are written with
+    // œ, loads, asks each noun, and accepts exactly its plurals: the first or
+    // the second, never the singular nor another spelling.
+    void listPlurals_data() {
+        QTest::addColumn<QByteArray>("list");
+        // Each noun's accepted plurals, in the list's order.
+        QTest::addColumn<QStringList>("nouns");
+        QTest::addColumn<QStringList>("plurals");
+        QTest::newRow("given")
+            << QByteArray((NounFileLine("vœu", '=', " vœux\n") +
+                           NounFileLine("aïeul", '=', " aïeux / aïeuls  # deux pluriels\n") +
+                           NounFileLine("pomme de terre", '=', " pommes de terre\n"))
+                              .c_str())
+            << QStringList{"vœu", "aïeul", "pomme de terre"}
+            << QStringList{"vœux", "aïeux / aïeuls", "pommes de terre"};
+        QTest::newRow("œ read as oe")
+            << QByteArray((NounFileLine("œil", 'I') + "\n" + NounFileLine("vœu", 'L') + "\n" +
+                           NounFileLine("ciel (paradis)", 'I') + "\n")
+                              .c_str())
+            << QStringList{"œil", "vœu", "ciel (paradis)"} << QStringList{"yeux", "vœux", "cieux"};
+    }
+    void listPlurals() {
+        QFETCH(QByteArray, list);
+        QFETCH(QStringList, nouns);
+        QFETCH(QStringList, plurals);
+        start(list.toStdString());
+        const qsizetype iCount = nouns.size();
+        QCOMPARE(w()->iQuestions, iCount);
+        QCOMPARE(w()->iNonRegular, iCount);
+        const auto pluralsOf = [&](const QString& sNoun) {
+            return plurals.at(nouns.indexOf(sNoun)).split(QStringLiteral(" / "));
+        };
         std::set<QString> aAsked;
         const auto pEnd = expectEndBox();
-        for (int i = 0; i < 3; ++i) {
+        for (qsizetype i = 0; i < iCount; ++i) {
             click();
             const QString sNoun = w()->edSg->text();
-            QVERIFY2(aAnswers.count(sNoun) == 1, qPrintable(sNoun));
+            QVERIFY2(nouns.contains(sNoun), qPrintable(sNoun));
             aAsked.insert(sNoun);
-            answer(aAnswers.at(sNoun));
+            // The last accepted plural, so that a second one is tried.
+            answer(pluralsOf(sNoun).last());
             QCOMPARE(w()->edEval->text(), QString("Réponse correcte"));
         }
         QVERIFY(pEnd->bSeen);
-        QCOMPARE(aAsked.size(), std::size_t(3));
+        QCOMPARE(aAsked.size(), std::size_t(iCount));
         QCOMPARE(w()->edSuccess->text(), QString("100%"));
 
+        // The singular, or the plural spelt with oe, is wrong; the verdict
+        // names the plurals in the list's order.
         w()->mExerciseNew->trigger();
         pAnswerer->expectBox(QMessageBox::Ok);
-        for (int i = 0; i < 3; ++i) {
+        for (qsizetype i = 0; i < iCount; ++i) {
             click();
             const QString sNoun = w()->edSg->text();
-            answer(sNoun);
-            QCOMPARE(w()->edEval->text(),
-                     "Faux! Réponse correcte: " +
-                         (sNoun == "aïeul" ? QString("aïeux / aïeuls") : aAnswers.at(sNoun)));
+            const QStringList aRight = pluralsOf(sNoun);
+            const QString sWrong = aRight.first().contains(u'œ')
+                                       ? QString(aRight.first()).replace(u'œ', QStringLiteral("oe"))
+                                       : sNoun;
+            answer(sWrong);
+            QCOMPARE(w()->edEval->text(), "Faux! Réponse correcte: " + aRight.join(" / "));
         }
         QCOMPARE(w()->edSuccess->text(), QString("0%"));
     }

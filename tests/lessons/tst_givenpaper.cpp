@@ -16,11 +16,13 @@ std::string Line(const std::string& sNoun, char cKind, const std::string& sRest 
     return NounFileLine(sNoun, cKind, sRest) + "\n";
 }
 
-// Rows 1 to 7; the refused "=" lines (4 and 6) have no plural to ask.
+// Rows 1 to 9; the refused "=" lines (4 and 6) have no plural to ask; the
+// last two are written with œ, or with a note, as a teacher writes them.
 const std::string sList = "# Leçon : pluriels donnés\n" + Line("vœu", '=', " vœux") +
                           Line("cheval", 'L') + Line("aïeul", '=', " aïeux / aïeuls  # deux") +
                           Line("chenal", '=') + Line("pomme de terre", '=', " pommes de terre") +
-                          Line("madame", '=', " mesdames / madames / dames") + Line("genou", 'L');
+                          Line("madame", '=', " mesdames / madames / dames") + Line("genou", 'L') +
+                          Line("œil", 'I') + Line("ciel (paradis)", 'I');
 
 const QString sGivenHeading = QStringLiteral("Pluriels donnés par l'enseignant");
 
@@ -29,7 +31,9 @@ const std::map<QString, QString> aKeyPlurals = {{"vœu", "vœux"},
                                                 {"cheval", "chevaux"},
                                                 {"aïeul", "aïeux ou aïeuls"},
                                                 {"pomme de terre", "pommes de terre"},
-                                                {"genou", "genoux"}};
+                                                {"genou", "genoux"},
+                                                {"œil", "yeux"},
+                                                {"ciel (paradis)", "cieux"}};
 
 QStringList Singulars(const TNouns& aNouns) {
     QStringList a;
@@ -51,7 +55,7 @@ private slots:
         TListDocument doc;
         doc.Load(sList);
         TLessonChoice all;
-        QCOMPARE(CandidateRows(doc, all), (std::vector<int>{1, 2, 3, 5, 7}));
+        QCOMPARE(CandidateRows(doc, all), (std::vector<int>{1, 2, 3, 5, 7, 8, 9}));
         TLessonChoice given;
         given.Source = TLessonSource::Kind;
         given.Kind = '=';
@@ -64,12 +68,12 @@ private slots:
         TListDocument doc;
         doc.Load(sList);
         const TPaperNouns nouns = PrintableNouns(doc);
-        QCOMPARE(Singulars(nouns.Nouns),
-                 (QStringList{"vœu", "cheval", "aïeul", "pomme de terre", "genou"}));
+        QCOMPARE(Singulars(nouns.Nouns), (QStringList{"vœu", "cheval", "aïeul", "pomme de terre",
+                                                      "genou", "œil", "ciel (paradis)"}));
         QCOMPARE(nouns.Given.Size(), std::size_t(3));
         QRandomGenerator random(3);
         for (const TPaperNouns& paper : {nouns, ShuffledNouns(nouns, random)}) {
-            QCOMPARE(paper.Nouns.size(), std::size_t(5));
+            QCOMPARE(paper.Nouns.size(), std::size_t(7));
             for (std::size_t i = 0; i < paper.Nouns.size(); ++i) {
                 std::string sPlural, sPlural2;
                 NounPlurals(paper.Nouns, paper.Given, i, sPlural, sPlural2);
@@ -100,8 +104,9 @@ private slots:
         QCOMPARE(aAsked, Singulars(nouns.Nouns));
         const std::vector<TRow> aKey = Rows(pdf, QStringLiteral("Corrigé"),
                                             {sGivenHeading, QStringLiteral("-al → -aux"),
-                                             QStringLiteral("Exception de la table -ou")});
-        QCOMPARE(aKey.size(), std::size_t(5));
+                                             QStringLiteral("Exception de la table -ou"),
+                                             QStringLiteral("Table des pluriels irréguliers")});
+        QCOMPARE(aKey.size(), std::size_t(7));
         for (const TRow& row : aKey) {
             QCOMPARE(row.sNoun, Singulars(nouns.Nouns).at(row.iNumber - 1));
             QCOMPARE(row.sRest, aKeyPlurals.at(row.sNoun));

@@ -116,7 +116,7 @@ BENCHMARK(BM_EditorPageDown)
     ->Unit(benchmark::kMillisecond);
 
 // "Lignes à problème seulement" over the whole list: every line checked,
-// the dictionary's look-ups left out.
+// the dictionary's look-ups included.
 void BM_EditorProblemsFilter(benchmark::State& state) {
     const auto pWindow = ShownWindow();
     pWindow->OpenFile(ListFile(std::size_t(state.range(0)), int(state.range(1))));

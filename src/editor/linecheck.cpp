@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-TLineFindings TLineChecker::Check(int iRow, bool bRemarks) {
+TLineFindings TLineChecker::Check(int iRow) {
     TLineFindings findings;
     const std::string_view sText = doc.Text(iRow);
     const TLineKind kind = LineKindOf(sText);
@@ -32,7 +32,7 @@ TLineFindings TLineChecker::Check(int iRow, bool bRemarks) {
         iLine = 2;
     }
     sData.append(sText);
-    const TListFindings list = CheckListLines(sData, bRemarks ? pDictionary : nullptr);
+    const TListFindings list = CheckListLines(sData, pDictionary);
     for (const TLineProblem& problem : list.Problems)
         if (problem.Line == iLine)
             findings.Problems.push_back(problem.Text);

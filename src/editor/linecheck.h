@@ -29,11 +29,10 @@ public:
     TLineChecker(const TListDocument& doc, const TWordLookup* pDictionary)
         : doc(doc), pDictionary(pDictionary) {}
 
-    // What plurinoms-check reports for the line at iRow of the file; nothing
-    // for a comment or a blank line, or for the list as a whole. The
-    // dictionary's remarks come with bRemarks alone: a look-up costs as much
-    // as all the other checks of a line together.
-    TLineFindings Check(int iRow, bool bRemarks = true);
+    // What plurinoms-check reports for the line at iRow of the file, the
+    // dictionary's findings included; nothing for a comment or a blank line,
+    // or for the list as a whole.
+    TLineFindings Check(int iRow);
 
     // The rows among aRows (in the list's order, each once) whose line has
     // a problem or a remark of the dictionary, with their findings.

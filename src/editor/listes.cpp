@@ -9,6 +9,7 @@
 #include "listdelegate.h"
 #include "nounlist.h"
 #include "readerkeys.h"
+#include "waitcursor.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -207,6 +208,7 @@ void TfListes::ConnectHandlers() {
                 UpdateSpans();
             }));
     connect(ckProblems, &QCheckBox::toggled, this, Guard([this] {
+                const TWaitCursor wait;
                 filter.SetProblemsOnly(ckProblems->isChecked());
                 UpdateSpans();
             }));

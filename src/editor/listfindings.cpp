@@ -2,8 +2,8 @@
 // lesson, put in the menu, tried in the drill) while some have problems or
 // remarks, and the way from it to the first of them.
 #include "listes.h"
+#include "waitcursor.h"
 
-#include <QApplication>
 #include <QFileInfo>
 
 std::vector<int> TfListes::NounRows(const TListDocument& list) {
@@ -19,11 +19,7 @@ TFindingsAnswer TfListes::AskAboutRows(const TListDocument& list, const std::vec
                                        const QString& sWhose, const QString& sListPath) {
     std::vector<TRowFindings> aFound;
     {
-        // A list of a hundred thousand nouns takes a second or so.
-        struct TWaitCursor {
-            TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-            ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-        } wait;
+        const TWaitCursor wait;
         TLineChecker checker(list, pDictionary.get());
         aFound = checker.RowsWithFindings(aRows);
     }

@@ -104,7 +104,7 @@ TListModel::TListModel(TListDocument& docIn, QUndoStack& stackIn, const TWordLoo
 bool TListModel::HasProblem(int iRow) const {
     if (const TRowInfo* pCached = cache.object(iRow))
         return !pCached->Problems.isEmpty();
-    return !checker.Check(iRow, false).Problems.empty();
+    return !checker.Check(iRow).Problems.empty();
 }
 
 void TListModel::Forget() {

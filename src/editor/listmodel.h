@@ -81,8 +81,8 @@ public:
         QString Reading;     // the row as a screen reader says it
     };
     const TRowInfo& Info(int iRow) const;
-    // Whether the checker finds a problem on the line, without the remarks of
-    // the dictionary: quick enough for every line of a long list.
+    // Whether the checker finds a problem on the line, the dictionary's
+    // included, as the problem column shows once the row is drawn.
     bool HasProblem(int iRow) const;
     // The line suggested for a noun without a code.
     TSuggestion Suggestion(std::string_view sNoun) const;

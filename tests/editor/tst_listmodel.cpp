@@ -244,7 +244,11 @@ void TestModel::remarksApartFromProblems() {
     QVERIFY(table.cell(0, TListModel::colNoun, Qt::AccessibleTextRole)
                 .endsWith(QStringLiteral(", remarque : ") +
                           QString::fromStdString(checked.Remarks[0].Remark.Text)));
-    // The dictionary knows the plural of another code: a problem.
+    // The dictionary knows the plural of another code: a problem, also for
+    // the problem filter before the row was ever shown.
+    TTable unseen(sList, &dictionary);
+    QVERIFY(unseen.model.HasProblem(1));
+    QVERIFY(!unseen.model.HasProblem(0));
     QVERIFY(table.model.Info(1).Remarks.isEmpty());
     QCOMPARE(table.model.Info(1).Problems, QStringList{CheckerSays(sList, 2, &dictionary)});
     QVERIFY(table.model.Info(1).Problems.front().contains(QStringLiteral("avec le code L")));

@@ -4,8 +4,9 @@
 // list before a learner does; the French dictionary, where it is installed,
 // adds its remarks. With --plurals it shows every noun as the learner will be
 // judged; with --suggest FILE it makes a word list into a noun list with the
-// suggested codes (suggestlist.h). Exit code: 0 no problem, 1 problems (or remarks, with --strict),
-// 2 the file cannot be read or the arguments are invalid.
+// suggested codes (suggestlist.h). Exit code: 0 no problem, 1 problems (or
+// remarks, with --strict), 2 the file cannot be read or the arguments are
+// invalid.
 #include "checklist.h"
 #include "dictionary.h"
 #include "french.h"
@@ -104,8 +105,28 @@ int UsageError() {
     return 2;
 }
 
-const char* const sNoDictionary =
-    "plurinoms-check\u00A0: pas de dictionnaire français (paquet hunspell-fr)\u00A0:";
+// The bytes of the file, or false once its error is told.
+bool ReadList(const std::string& sFileName, std::string& sData) {
+    try {
+        ReadFileBytes(sFileName, sData);
+        return true;
+    } catch (const ENounsError& e) {
+        std::cerr << sFileName << "\u00A0: lecture impossible\u00A0: " << FrenchReadError(e.what())
+                  << "\n";
+        return false;
+    }
+}
+
+// The French dictionary, or null once its absence is told with what is done
+// without it.
+std::unique_ptr<TFrenchDictionary> OpenDictionary(std::string_view sWithout) {
+    std::unique_ptr<TFrenchDictionary> pDictionary = TFrenchDictionary::Open();
+    if (!pDictionary)
+        std::cerr
+            << "plurinoms-check\u00A0: pas de dictionnaire français (paquet hunspell-fr)\u00A0: "
+            << sWithout << "\n";
+    return pDictionary;
+}
 
 // --suggest [--] FILE, alone.
 int SuggestMain(int argc, char** argv) {
@@ -114,16 +135,10 @@ int SuggestMain(int argc, char** argv) {
         return UsageError();
     const std::string sFileName = argv[bDashDash ? 3 : 2];
     std::string sData;
-    try {
-        ReadFileBytes(sFileName, sData);
-    } catch (const ENounsError& e) {
-        std::cerr << sFileName << "\u00A0: lecture impossible\u00A0: " << FrenchReadError(e.what())
-                  << "\n";
+    if (!ReadList(sFileName, sData))
         return 2;
-    }
-    const std::unique_ptr<TFrenchDictionary> pDictionary = TFrenchDictionary::Open();
-    if (!pDictionary)
-        std::cerr << sNoDictionary << " codes suggérés par les seules règles\n";
+    const std::unique_ptr<TFrenchDictionary> pDictionary =
+        OpenDictionary("codes suggérés par les seules règles");
     const TSuggestedList list = SuggestList(sData, sFileName, pDictionary.get());
     std::cout << list.List;
     for (const std::string& sFailure : list.Failures)
@@ -170,16 +185,10 @@ int main(int argc, char** argv) {
         sFileName = sNounsFileName;
 
     std::string sData;
-    try {
-        ReadFileBytes(sFileName, sData);
-    } catch (const ENounsError& e) {
-        std::cerr << sFileName << "\u00A0: lecture impossible\u00A0: " << FrenchReadError(e.what())
-                  << "\n";
+    if (!ReadList(sFileName, sData))
         return 2;
-    }
-    const std::unique_ptr<TFrenchDictionary> pDictionary = TFrenchDictionary::Open();
-    if (!pDictionary)
-        std::cerr << sNoDictionary << " liste vérifiée sans ses remarques\n";
+    const std::unique_ptr<TFrenchDictionary> pDictionary =
+        OpenDictionary("liste vérifiée sans ses remarques");
     const TListReport report = CheckNounList(sData, sFileName, pDictionary.get());
     const bool bSound = report.aProblems.empty() && (!bStrict || report.aRemarks.empty());
     if (bPlurals) {

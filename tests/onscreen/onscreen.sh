@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
 # Runs an on-screen check (onscreen-drill, onscreen-editor) on the screens a
-# school has, each on an Xvfb of its own under the openbox window manager,
-# some with a tint2 panel along the bottom edge: the check photographs every
-# window of the program and fails on a control that is not drawn whole
-# inside the work area.
+# school has, each on an Xvfb of its own under a real window manager (openbox
+# or metacity), some with a tint2 panel along the bottom edge: the check
+# photographs every window of the program and fails on a control that is not
+# drawn whole inside the work area.
 # Usage: onscreen.sh CHECK DATA_DIR CASE...
-# where each CASE is "SCREEN PANEL [VARIABLE=VALUE...]": SCREEN as WxH,
-# PANEL "panel" or "bare", then the environment of the program.
+# where each CASE is "SCREEN PANEL WM [VARIABLE=VALUE...]": SCREEN as WxH,
+# PANEL "panel" or "bare", WM "openbox" or "metacity", then the environment
+# of the program.
 set -euo pipefail
 check=$(realpath "$1")
 data=$2
 shift 2
 source "$(dirname "$0")/../x11-driver.sh"
 
-require_tools Xvfb xdpyinfo xprop openbox tint2
+require_tools Xvfb xdpyinfo xprop tint2
+for spec in "$@"; do
+    read -r _ _ wm _ <<<"$spec"
+    case $wm in
+    openbox | metacity) require_tools "$wm" ;;
+    *)
+        echo "onscreen: no such window manager in \"$spec\"" >&2
+        exit 2
+        ;;
+    esac
+done
 unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR QT_FONT_DPI QT_ENABLE_HIGHDPI_SCALING \
     QT_SCREEN_SCALE_FACTORS QT_STYLE_OVERRIDE
 export DBUS_SESSION_BUS_ADDRESS=disabled:
@@ -59,11 +70,11 @@ panel_reserved() {
 
 failures=0
 for spec in "$@"; do
-    read -r screen panel environment <<<"$spec"
+    read -r screen panel wm environment <<<"$spec"
     start_xvfb "$work/xvfb.log" "${screen}x24"
-    openbox >"$work/openbox.log" 2>&1 &
+    "$wm" >"$work/$wm.log" 2>&1 &
     desktop_pids+=($!)
-    wait_until wm_running || fail "$spec: openbox did not start: $(cat "$work/openbox.log")"
+    wait_until wm_running || fail "$spec: $wm did not start: $(cat "$work/$wm.log")"
     if [ "$panel" = panel ]; then
         tint2 >"$work/tint2.log" 2>&1 &
         desktop_pids+=($!)

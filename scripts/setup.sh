@@ -28,9 +28,9 @@ TEST_PACKAGES=(xvfb x11-utils hunspell hunspell-fr hunspell-fr-classical valgrin
     desktop-file-utils appstream man-db libglib2.0-bin
     at-spi2-core dbus-daemon dbus-bin dbus-x11 python3 python3-pyatspi orca
     qt6ct qt6-gtk-platformtheme x11-xserver-utils qt6-wayland python3-gi poppler-utils)
-# The on-screen checks run the programs under two real window managers, with a
+# The on-screen checks run the programs under three real window managers, with a
 # panel.
-TEST_PACKAGES+=(openbox metacity tint2)
+TEST_PACKAGES+=(openbox metacity xfwm4 tint2)
 # The benchmarks are compiled in the test build so that they cannot rot:
 # Google Benchmark, and Xlib for the client that waits for the window.
 TEST_PACKAGES+=(libbenchmark-dev libx11-dev)

@@ -14,12 +14,11 @@ QScreen* ScreenOf(const QWidget* pWindow) {
     return pWindow->screen() ? pWindow->screen() : QGuiApplication::primaryScreen();
 }
 
-// Moves pWindow, frame included, as little as will put it inside the work area.
+// Puts pWindow, frame included, inside the work area, moved as little as it
+// can be and shrunk where its frame is thicker than allowed for.
 void MoveInside(QWidget* pWindow) {
-    if (const QScreen* pScreen = ScreenOf(pWindow)) {
-        const QSize szFrame = pWindow->frameGeometry().size().expandedTo(pWindow->size());
-        pWindow->move(FitInto(pScreen->availableGeometry(), pWindow->pos(), szFrame));
-    }
+    if (const QScreen* pScreen = ScreenOf(pWindow))
+        FitFramed(pWindow, pScreen->availableGeometry(), pWindow->pos());
 }
 
 // Fits each dialog as it shows, and once more when its frame is first known.

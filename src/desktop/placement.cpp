@@ -20,6 +20,19 @@ QPoint FitInto(const QRect& rAvailable, const QPoint& ptWanted, const QSize& szF
     return {x, y};
 }
 
+void FitFramed(QWidget* pWindow, const QRect& rAvailable, const QPoint& ptWanted) {
+    // A frame thicker than the one allowed for leaves the window too large.
+    const QSize szBorders =
+        pWindow->frameGeometry().size().expandedTo(pWindow->size()) - pWindow->size();
+    const QSize szFitting = pWindow->size()
+                                .boundedTo(rAvailable.size() - szBorders)
+                                .expandedTo(pWindow->minimumSizeHint())
+                                .expandedTo(pWindow->minimumSize());
+    if (szFitting != pWindow->size())
+        pWindow->resize(szFitting);
+    pWindow->move(FitInto(rAvailable, ptWanted, szFitting + szBorders));
+}
+
 QScreen* ScreenFor(const QPoint& ptWanted) {
     if (QScreen* pScreen = QGuiApplication::screenAt(ptWanted))
         return pScreen;
@@ -36,8 +49,7 @@ void Fit(QWidget* pWindow, const QPoint& ptWanted) {
         pWindow->move(ptWanted);
         return;
     }
-    const QSize szFrame = pWindow->frameGeometry().size().expandedTo(pWindow->size());
-    pWindow->move(FitInto(pScreen->availableGeometry(), ptWanted, szFrame));
+    FitFramed(pWindow, pScreen->availableGeometry(), ptWanted);
 }
 
 // The frame a window gets from the window manager is known only after it

@@ -20,6 +20,11 @@ class QWidget;
 // rAvailable keeps to its top and left edges.
 QPoint FitInto(const QRect& rAvailable, const QPoint& ptWanted, const QSize& szFrame);
 
+// Shrinks the top-level pWindow, as far as its minimum size allows, so that
+// its frame as the window manager drew it fits rAvailable, then moves it
+// there as little as it can from ptWanted.
+void FitFramed(QWidget* pWindow, const QRect& rAvailable, const QPoint& ptWanted);
+
 // The screen a window wanted at ptWanted opens on: the one that holds the
 // point, else the primary screen; null when there is no screen at all.
 QScreen* ScreenFor(const QPoint& ptWanted);

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Runs an on-screen check (onscreen-drill, onscreen-editor) on the screens a
-# school has, each on an Xvfb of its own under a real window manager (openbox
-# or metacity), some with a tint2 panel along the bottom edge: the check
+# school has, each on an Xvfb of its own under a real window manager (openbox,
+# metacity or xfwm4), some with a tint2 panel along the bottom edge: the check
 # photographs every window of the program and fails on a control that is not
 # drawn whole inside the work area.
 # Usage: onscreen.sh CHECK DATA_DIR CASE...
 # where each CASE is "SCREEN PANEL WM [VARIABLE=VALUE...]": SCREEN as WxH,
-# PANEL "panel" or "bare", WM "openbox" or "metacity", then the environment
-# of the program.
+# PANEL "panel" or "bare", WM "openbox", "metacity" or "xfwm4", then the
+# environment of the program.
 set -euo pipefail
 check=$(realpath "$1")
 data=$2
@@ -19,6 +19,7 @@ for spec in "$@"; do
     read -r _ _ wm _ <<<"$spec"
     case $wm in
     openbox | metacity) require_tools "$wm" ;;
+    xfwm4) require_tools xfwm4 dbus-daemon ;;
     *)
         echo "onscreen: no such window manager in \"$spec\"" >&2
         exit 2
@@ -68,12 +69,28 @@ panel_reserved() {
     xprop -root _NET_WORKAREA 2>/dev/null | awk -F'[=,]' -v h="$height" '{ exit !($5 + 0 < h) }'
 }
 
+# xfwm4 reads its settings from xfconfd, which it reaches on a session bus:
+# a bus of its own, which ends with the case (and xfconfd with it). The
+# program keeps no bus.
+start_window_manager() {
+    local wm=$1
+    if [ "$wm" = xfwm4 ]; then
+        dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
+        desktop_pids+=($!)
+        wait_until test -s "$work/bus" || fail "xfwm4: no session bus: $(cat "$work/bus.log")"
+        DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus") \
+            xfwm4 --compositor=off --sm-client-disable >"$work/$wm.log" 2>&1 &
+    else
+        "$wm" >"$work/$wm.log" 2>&1 &
+    fi
+    desktop_pids+=($!)
+}
+
 failures=0
 for spec in "$@"; do
     read -r screen panel wm environment <<<"$spec"
     start_xvfb "$work/xvfb.log" "${screen}x24"
-    "$wm" >"$work/$wm.log" 2>&1 &
-    desktop_pids+=($!)
+    start_window_manager "$wm"
     wait_until wm_running || fail "$spec: $wm did not start: $(cat "$work/$wm.log")"
     if [ "$panel" = panel ]; then
         tint2 >"$work/tint2.log" 2>&1 &

@@ -2,11 +2,13 @@
 
 #include "accessiblelineedit.h"
 #include "accessiblemenu.h"
+#include "accessiblespinbox.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSpinBox>
 
 namespace {
 
@@ -16,6 +18,9 @@ QAccessibleInterface* ProgramInterface(const QString& sClassName, QObject* pObje
     if (sClassName == QLatin1String("QLineEdit"))
         if (auto* pEdit = qobject_cast<QLineEdit*>(pObject))
             return new TAccessibleLineEdit(pEdit);
+    if (sClassName == QLatin1String("QSpinBox") || sClassName == QLatin1String("QDoubleSpinBox"))
+        if (auto* pBox = qobject_cast<QAbstractSpinBox*>(pObject))
+            return new TAccessibleSpinBox(pBox);
     if (sClassName == QLatin1String("QMenu"))
         if (auto* pMenu = qobject_cast<QMenu*>(pObject))
             return new TAccessibleMenu(pMenu);

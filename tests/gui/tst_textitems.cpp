@@ -1,15 +1,18 @@
 // What assistive technology reads of a line edit, piece by piece: characters,
 // words, sentences and lines at every offset, each answered within a bound
 // (Qt's own interface loops forever on the word at the end of the text),
-// through the interface that the program's line edits carry.
+// through the interface that the program's line edits carry; and a spin box's
+// text, read through the same.
 #include "fixtures.h"
 
 #include "accessible.h"
 #include "accessiblelineedit.h"
+#include "accessiblespinbox.h"
 #include "textitems.h"
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QSpinBox>
 
 #include <algorithm>
 #include <chrono>
@@ -65,6 +68,35 @@ void AddTexts() {
     QTest::newRow("two sentences") << "Question 3 sur 20. Mettre au pluriel : cheval";
     QTest::newRow("note in parentheses") << "lieu (poisson)";
     QTest::newRow("long") << QString(200, u'a') + QStringLiteral(" ") + QString(100, u'b');
+}
+
+// What is wrong with the attribute runs of pText, which holds iLength
+// characters, as a screen reader reads them; nothing when they are sound.
+QString AttributeRunsFault(QAccessibleTextInterface& text, int iLength) {
+    for (int iOffset = 0; iOffset <= iLength; ++iOffset) {
+        int iStart = -5;
+        int iEnd = -5;
+        const QString sAttributes = text.attributes(iOffset, &iStart, &iEnd);
+        if (!sAttributes.isEmpty() || iStart < 0 || iStart > iOffset || iEnd != iLength ||
+            (iOffset >= iEnd && iOffset != iLength))
+            return QStringLiteral("run at %1: [%2, %3) '%4'")
+                .arg(iOffset)
+                .arg(iStart)
+                .arg(iEnd)
+                .arg(sAttributes);
+    }
+    // The runs joined as a screen reader joins them: the whole text.
+    int iJoined = 0;
+    for (int iOffset = 0; iOffset < iLength;) {
+        int iStart = 0;
+        int iEnd = 0;
+        text.attributes(iOffset, &iStart, &iEnd);
+        iJoined = iEnd;
+        iOffset = std::max(iEnd, iOffset + 1);
+    }
+    if (iJoined != iLength)
+        return QStringLiteral("the runs joined end at %1 of %2").arg(iJoined).arg(iLength);
+    return QString();
 }
 
 } // namespace
@@ -190,27 +222,51 @@ private slots:
         QAccessibleTextInterface* pText =
             QAccessible::queryAccessibleInterface(&edit)->textInterface();
         QVERIFY(pText);
-        const int iLength = int(sText.size());
-        for (int iOffset = 0; iOffset <= iLength; ++iOffset) {
-            int iStart = -5;
-            int iEnd = -5;
-            QCOMPARE(pText->attributes(iOffset, &iStart, &iEnd), QString());
-            const QByteArray sWhere = "run at " + QByteArray::number(iOffset) + ": [" +
-                                      QByteArray::number(iStart) + ", " + QByteArray::number(iEnd) +
-                                      ")";
-            QVERIFY2(0 <= iStart && iStart <= iOffset && iEnd == iLength, sWhere);
-            QVERIFY2(iOffset < iEnd || iOffset == iLength, sWhere);
-        }
-        // The runs joined as a screen reader joins them: the whole text.
-        int iJoined = 0;
-        for (int iOffset = 0; iOffset < iLength;) {
-            int iStart = 0;
-            int iEnd = 0;
-            pText->attributes(iOffset, &iStart, &iEnd);
-            iJoined = iEnd;
-            iOffset = std::max(iEnd, iOffset + 1);
-        }
-        QCOMPARE(iJoined, iLength);
+        const QString sFault = AttributeRunsFault(*pText, int(sText.size()));
+        QVERIFY2(sFault.isEmpty(), qPrintable(sFault));
+    }
+
+    // A spin box reads as its inner line edit, the suffix and the last digit
+    // included: Qt's own interface reads "2" of "20" again when the focus
+    // comes back to the box.
+    void spinBoxText_data() {
+        QTest::addColumn<int>("iValue");
+        QTest::addColumn<QString>("sSuffix");
+        QTest::addColumn<QString>("sText");
+        QTest::newRow("a count with its word") << 20 << " noms"
+                                               << "20 noms";
+        QTest::newRow("one") << 1 << " nom"
+                             << "1 nom";
+        QTest::newRow("a bare number") << 791 << ""
+                                       << "791";
+    }
+    void spinBoxText() {
+        QFETCH(int, iValue);
+        QFETCH(QString, sSuffix);
+        QFETCH(QString, sText);
+        QSpinBox box;
+        box.setRange(1, 1000);
+        box.setSuffix(sSuffix);
+        box.setValue(iValue);
+        QAccessibleInterface* pIface = QAccessible::queryAccessibleInterface(&box);
+        QVERIFY(dynamic_cast<TAccessibleSpinBox*>(pIface));
+        QCOMPARE(pIface->role(), QAccessible::SpinBox);
+        QCOMPARE(pIface->text(QAccessible::Value), sText);
+        QAccessibleTextInterface* pText = pIface->textInterface();
+        QVERIFY(pText);
+        QCOMPARE(pText->characterCount(), int(sText.size()));
+        QCOMPARE(pText->text(0, -1), sText);
+        const QString sFault = AttributeRunsFault(*pText, int(sText.size()));
+        QVERIFY2(sFault.isEmpty(), qPrintable(sFault));
+        QAccessibleValueInterface* pValue = pIface->valueInterface();
+        QVERIFY(pValue);
+        QCOMPARE(pValue->currentValue().toInt(), iValue);
+        QCOMPARE(pValue->minimumValue().toInt(), 1);
+        QCOMPARE(pValue->maximumValue().toInt(), 1000);
+        QCOMPARE(pValue->minimumStepSize().toInt(), 1);
+        // A value set as a screen reader sets it shows in the box.
+        pValue->setCurrentValue(iValue + 1);
+        QCOMPARE(box.value(), iValue + 1);
     }
 
     // The program's line edits carry the interface, and it answers through

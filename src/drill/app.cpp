@@ -1,6 +1,6 @@
 // The program's entry: the toolkit's settings, the application object (on a
-// display, at a scale at which both windows fit) with Qt's French texts, then
-// the start-up sequence.
+// display, at a scale at which both windows fit) with Qt's French texts and
+// formats, then the start-up sequence.
 #include "application.h"
 #include "startup.h"
 #include "toolkit.h"
@@ -18,5 +18,6 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.plurinoms.Plurinoms"));
     SetUpToolkit(TIconTime::AfterFirstFrame);
     InstallQtTranslations();
+    UseFrenchLocale();
     return RunPlurinoms();
 }

@@ -1,5 +1,7 @@
 #include "dialogfilechooser.h"
 
+#include "filecolumns.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -26,6 +28,8 @@ QString TDialogFileChooser::Choose(QWidget* pParent, const TFileChoice& choice) 
     // A dialog object rather than the static functions, so that the start
     // folder and the name are set the same way for either kind of dialog.
     QFileDialog dialog(pParent, choice.Caption);
+    // Qt's own dialog, where the desktop has none: its sizes and dates in French.
+    dialog.setProxyModel(new TFrenchFileColumns(&dialog));
     switch (choice.Kind) {
     case TFileChoice::OpenFile:
         dialog.setFileMode(QFileDialog::ExistingFile);

@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(PLURINOMS_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.plurinoms.Plurinoms.Listes"));
     InstallQtTranslations();
+    UseFrenchLocale();
     // A small screen or a large font: every dialog and box whole in sight.
     KeepDialogsOnScreen();
     TfListes window;

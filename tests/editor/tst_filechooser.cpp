@@ -1,10 +1,13 @@
 // The program's file chooser, headless: the platform's dialog (Qt's own on
 // the offscreen platform, none being native there) opens on the start folder,
 // or the nearest one above it that is there, with the proposed name in its
-// field, its filters and its suffix; and what a person then picks or types,
-// the keyboard in the name field, is what the chooser returns.
+// field, its filters and its suffix; what a person then picks or types,
+// the keyboard in the name field, is what the chooser returns; and under
+// any LANG the dialog reads French, its columns too, with Qt's French set
+// up as the program sets it up.
 #include "bound.h"
 #include "dialogfilechooser.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -15,6 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 
 #include <functional>
@@ -113,6 +117,7 @@ private slots:
     void offersWhatWasAsked();
     void choiceTaken_data();
     void choiceTaken();
+    void readsFrench();
 
 private:
     QString path(const QString& sName) const {
@@ -299,6 +304,55 @@ void TestFileChooser::choiceTaken() {
     QCOMPARE(sChosen, path(chosen));
 }
 
+// The detailed view of the dialog in any locale, here LANG=C or en_US (the
+// test's environment): the names of the columns, a folder's type, a
+// file's size and date, all as French as the rest of the dialog.
+void TestFileChooser::readsFrench() {
+    QFile file(path(QStringLiteral("b.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(QByteArray(2560, 'x')), 2560);
+    QVERIFY(file.flush()); // written before it is dated
+    const QDateTime when(QDate(2027, 1, 15), QTime(8, 0));
+    QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+    file.close();
+    TFileChoice choice;
+    choice.Caption = QStringLiteral("Choisir");
+    choice.StartFolder = path(QString());
+    choice.Filter = sListFilter;
+    QStringList aHeaders, aFolder, aFile;
+    choose(choice, path(QString()), [&](QFileDialog* pDialog) {
+        pDialog->setViewMode(QFileDialog::Detail);
+        auto* pTree = pDialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        const auto row = [pTree](const QString& sName) {
+            QStringList aCells;
+            const QAbstractItemModel* pModel = pTree->model();
+            const QModelIndex root = pTree->rootIndex();
+            for (int iRow = 0; iRow < pModel->rowCount(root); ++iRow)
+                if (pModel->index(iRow, 0, root).data().toString() == sName)
+                    for (int iColumn = 0; iColumn < pModel->columnCount(root); ++iColumn)
+                        aCells << pModel->index(iRow, iColumn, root).data().toString();
+            return aCells;
+        };
+        // The sizes and dates come in after the names.
+        (void)QTest::qWaitFor([&] { return row(QStringLiteral("b.txt")).value(3).size() > 0; },
+                              std::chrono::milliseconds(tStepBound).count());
+        for (int iColumn = 0; iColumn < pTree->model()->columnCount(pTree->rootIndex()); ++iColumn)
+            aHeaders << pTree->model()->headerData(iColumn, Qt::Horizontal).toString();
+        aFolder = row(QStringLiteral("4e A"));
+        aFile = row(QStringLiteral("b.txt"));
+        pDialog->reject();
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(aHeaders, QStringList({"Nom", "Taille", "Type", "Dernière modification"}));
+    QCOMPARE(aFolder.mid(0, 3), QStringList({"4e A", "", "Dossier"}));
+    QCOMPARE(aFile.size(), 4);
+    QCOMPARE(aFile.mid(0, 2), QStringList({"b.txt", "2,50 Kio"}));
+    // The type is the system's MIME database's, in French where it has it.
+    QVERIFY2(aFile[2] != QLatin1String("plain text document"), qPrintable(aFile[2]));
+    QCOMPARE(aFile[3], QStringLiteral("15/01/2027 08:00"));
+}
+
 // Qt's own dialog keeps its settings in the home folder: a home of the
 // test's own, made before the application reads where it is.
 int main(int argc, char** argv) {
@@ -308,6 +362,13 @@ int main(int argc, char** argv) {
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
     QApplication app(argc, argv);
+    if (!InstallQtTranslations()) {
+        std::fputs("Qt's French translation (qtbase_fr, Debian package qt6-translations-l10n) "
+                   "is not installed\n",
+                   stderr);
+        return 1;
+    }
+    UseFrenchLocale();
     TestFileChooser test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     const auto pApp = StartApplication(args, {rMainWindowLayout, rHelpWindowLayout});
     SetUpToolkit();
     InstallQtTranslations();
+    UseFrenchLocale();
     TfPlurinoms main;
     TfHelp help;
     int iFaults = Report(QStringLiteral("main window"), WindowFaults(&main));

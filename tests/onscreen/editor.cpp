@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     const auto pApp = CreateApplicationOnDisplay(args);
     InstallAccessibleInterfaces();
     InstallQtTranslations();
+    UseFrenchLocale();
     KeepDialogsOnScreen();
     const QString sList = QDir::current().absoluteFilePath(QStringLiteral("plurinoms.txt"));
     TfListes window;

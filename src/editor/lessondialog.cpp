@@ -3,6 +3,7 @@
 #include "counted.h"
 #include "guard.h"
 #include "shownpath.h"
+#include "spokenchoice.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,6 +55,9 @@ TfLesson::TfLesson(const TListDocument& docIn, const QString& sSourceListIn,
     // Choosing a code or an ending means taking its nouns.
     connect(cbKind, &QComboBox::activated, rbKind, [this] { rbKind->setChecked(true); });
     connect(cbGroup, &QComboBox::activated, rbGroup, [this] { rbGroup->setChecked(true); });
+    // A code or an ending changed with the arrows is heard with its count.
+    for (QComboBox* pBox : {cbKind, cbGroup})
+        SpeakKeyedChoices(*pBox, [this] { return laCount->text(); });
     connect(ckDraw, &QCheckBox::toggled, this, Guard([this] { UpdateCount(); }));
     connect(sbDraw, &QSpinBox::valueChanged, this, Guard([this] { UpdateCount(); }));
     connect(edTitle, &QLineEdit::textChanged, this, Guard([this] {

@@ -3,9 +3,11 @@
 // a notification, with the row it leaves the teacher on; the current cell,
 // not only the table, when the keyboard comes back to the table; and the
 // screen readers' own keys (Insert, the keypad's Insert and Delete), which
-// change nothing in the list.
+// change nothing in the list; and the lesson dialog's drop-down lists
+// changed with the arrows, with the count they make.
 #include "accessible.h"
 #include "editorwindow.h"
+#include "lessondialog.h"
 #include "nounlines.h"
 
 #include <QAccessible>
@@ -76,6 +78,61 @@ private slots:
     }
     void init() { begin(); }
     void cleanup() { end(); }
+
+    // A code changed with the arrows while its list is closed is told with
+    // the count of the lesson; a key that changes nothing tells nothing, nor
+    // a choice made in the open list, whose items the list tells itself.
+    void lessonChoicesSpoken_data() {
+        QTest::addColumn<QList<int>>("aKeys");
+        QTest::addColumn<bool>("bOpenFirst");
+        QTest::addColumn<QStringList>("aSpoken");
+        const QString sR = QStringLiteral("R — en -s, -x, -z : invariable ; en -eau : + x. Aucun "
+                                          "nom de la liste ne répond à ce choix.");
+        const QString sL = QStringLiteral("L — en -au, -eu, -ou, -al, -ail, avec les exceptions "
+                                          "des tables. 1 nom dans la leçon.");
+        QTest::newRow("down") << QList<int>{Qt::Key_Down} << false << QStringList{sR};
+        QTest::newRow("down twice")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down} << false << QStringList{sR, sL};
+        QTest::newRow("down and back up")
+            << QList<int>{Qt::Key_Down, Qt::Key_Up} << false
+            << QStringList{sR, QStringLiteral("- — régulier : + s. 1 nom dans la leçon.")};
+        QTest::newRow("up at the first") << QList<int>{Qt::Key_Up} << false << QStringList{};
+        QTest::newRow("in the open list")
+            << QList<int>{Qt::Key_Down, Qt::Key_Return} << true << QStringList{};
+    }
+    void lessonChoicesSpoken() {
+        QFETCH(QList<int>, aKeys);
+        QFETCH(bool, bOpenFirst);
+        QFETCH(QStringList, aSpoken);
+        open();
+        QStringList aHeard;
+        QString sChosen;
+        pAnswerer->expect([&](QWidget* pModal) {
+            auto* pDialog = qobject_cast<TfLesson*>(pModal);
+            pDialog->cbKind->setFocus();
+            QTRY_VERIFY(pDialog->cbKind->hasFocus());
+            aSeen.clear();
+            if (bOpenFirst) {
+                pDialog->cbKind->showPopup();
+                QTRY_VERIFY(pDialog->cbKind->view()->isVisible());
+            }
+            for (const int iKey : aKeys) {
+                QWidget* pTarget = pDialog->cbKind->view()->isVisible()
+                                       ? static_cast<QWidget*>(pDialog->cbKind->view())
+                                       : pDialog->cbKind;
+                QTest::keyClick(pTarget, Qt::Key(iKey));
+                QCoreApplication::processEvents(); // the message goes out after the change
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(Notifications().size(), aSpoken.size(), 2000);
+            aHeard = Notifications();
+            sChosen = pDialog->cbKind->currentText();
+            pDialog->reject();
+        });
+        w()->mLessonNew->trigger();
+        QCOMPARE(aHeard, aSpoken);
+        if (bOpenFirst) // the open list did take the arrow
+            QVERIFY2(sChosen.startsWith(QStringLiteral("R ")), qPrintable(sChosen));
+    }
 
     // Each action is told once, the row the list is left on read after it.
     void actionsSpoken_data() {

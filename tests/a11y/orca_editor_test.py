@@ -9,9 +9,11 @@ and as a teacher who cannot see the screen: moves up from the last row,
 hearing each row; changes a code; presses Orca's own command keys (Insert+T,
 KP_Insert+T, Insert+H and Escape, the keypad's Insert and Delete), which
 must change nothing; adds a noun; undoes both steps of it; saves; and makes
-a lesson. Each step waits, for a bounded while, for what Orca must say; the
+a lesson, changing its code with the arrows on the way (heard with its
+count) and reading its number of nouns to draw through AT-SPI. Each step waits, for a bounded while, for what Orca must say; the
 saved file must be the list with the one code changed. How long Orca took
-to speak each row after its key is printed as a measure. On failure it
+to speak each row after its key, and the lesson dialog after its key, is
+printed as a measure. On failure it
 prints what Orca wrote itself and all it said. Every process it starts it
 ends.
 """
@@ -23,7 +25,8 @@ import sys
 import tempfile
 import time
 
-from atspi_tools import Failure, end_process, visible_windows, wait_for, xdotool
+from atspi_tools import (Failure, application, bounded_calls, end_process, find_node,
+                         visible_windows, wait_for, xdotool)
 from orca_test import DebugLog, Speech
 
 TITLE = r"^plurinoms\.txt — Listes Plurinoms$"
@@ -125,8 +128,11 @@ def run(speech, rows, path):
     # A lesson of the whole list, from the menu.
     key("alt+l")
     at, _ = speech.wait(r"Nouvelle leçon…", at)
+    start = time.monotonic()
     key("Return")
     at, _ = speech.wait(r"Titre.* text\.", at)
+    heard_after = time.monotonic() - start
+    at = check_lesson_choices(speech, at)
     xdotool("type", "--delay", "60", "Essai")
     key("Return")
     # The box that names the nouns with findings first: the lesson keeps them.
@@ -145,7 +151,45 @@ def run(speech, rows, path):
     time.sleep(1)
     focus_editor()
     at, _ = speech.wait(r"notification Leçon « Essai » créée dans .* \(\d+ noms\)\..*", at)
-    return noun, delays
+    return noun, delays, heard_after
+
+
+def check_lesson_choices(speech, at):
+    """In the lesson dialog: a code changed with the arrows is heard with its
+    count; the number of nouns to draw reads whole through AT-SPI, its
+    attribute runs to its end. Leaves the dialog as it was, on its title."""
+    key("Tab")  # the nouns' choice, on "all"
+    at, _ = speech.wait(r"Tous les noms de la liste\.", at)
+    key("Tab")
+    at, _ = speech.wait(r".* combo box\.", at)
+    key("Down")
+    at, _ = speech.wait(r"notification R — .*\. \d+ noms dans la leçon\.", at)
+    key("Up")
+    at, _ = speech.wait(r"notification - — .*\. \d+ noms dans la leçon\.", at)
+    check_draw_count()
+    # Back to all the nouns, and to the title, by their letters.
+    key("alt+l")
+    at, _ = speech.wait(r"Tous les noms de la liste\..*", at)
+    key("alt+t")
+    at, _ = speech.wait(r"Titre.* text\.", at)
+    return at
+
+
+def check_draw_count():
+    """The number of nouns drawn, as a screen reader reads it: the whole
+    text, and attribute runs that reach its end."""
+    pyatspi = bounded_calls()
+    box = wait_for("no spin box for the nouns drawn", lambda: find_node(
+        application("plurinoms-listes"), "Nombre de noms tirés au hasard", "spin button"))
+    text = box.queryText()
+    content = text.getText(0, -1)
+    if not re.fullmatch(r"\d+ noms?", content) or text.characterCount != len(content):
+        raise Failure(f"the spin box reads {content!r} ({text.characterCount} characters)")
+    for offset in range(len(content) + 1):
+        _, start, end = text.getAttributeRun(offset, False)
+        if not 0 <= start <= offset or end != len(content):
+            raise Failure(f"the spin box's run at {offset} of {content!r} is [{start}, {end})")
+    del pyatspi
 
 
 def main():
@@ -175,7 +219,7 @@ def main():
         speech.wait(r"Screen reader on\.", -1)
         app = subprocess.Popen([editor, path], cwd=work)
         focus_editor()
-        noun, delays = run(speech, rows, path)
+        noun, delays, heard_after = run(speech, rows, path)
         with open(path, "rb") as saved:
             after = saved.read()
         lines = before.decode("utf-8").split("\n")
@@ -188,8 +232,10 @@ def main():
         delays.sort()
         print(f"orca-editor-test: Orca read {len(delays)} rows, each heard "
               f"{delays[len(delays) // 2] * 1000:.0f} ms after its key (median), "
-              f"{delays[-1] * 1000:.0f} ms at most; the code change, Orca's own keys, "
-              f"the noun added and undone, the save and the lesson were all confirmed")
+              f"{delays[-1] * 1000:.0f} ms at most; the lesson dialog heard "
+              f"{heard_after * 1000:.0f} ms after its key; the code change, Orca's own keys, "
+              f"the noun added and undone, the save, the lesson's choices and the lesson "
+              f"were all confirmed")
         status = 0
     except Failure as failure:
         print(f"orca-editor-test: {failure}", file=sys.stderr)

@@ -32,7 +32,7 @@ TLineFindings TLineChecker::Check(int iRow) {
         iLine = 2;
     }
     sData.append(sText);
-    const TListFindings list = CheckListLines(sData, pDictionary);
+    const TListFindings list = CheckListLines(sData, pDictionary, TFindingsReader::Editor);
     for (const TLineProblem& problem : list.Problems)
         if (problem.Line == iLine)
             findings.Problems.push_back(problem.Text);

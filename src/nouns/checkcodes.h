@@ -4,6 +4,8 @@
 // or an empty string. Nothing here uses Qt.
 #pragma once
 
+#include "checkremark.h"
+#include "findingsreader.h"
 #include "nounanalysis.h"
 #include "nounlinefree.h"
 #include "nounlist.h"
@@ -12,12 +14,27 @@
 #include <string_view>
 
 // The code at character 31 of sLine names no rule: what it is instead (a
-// blank, a dash of a word processor, an unknown letter), with a hint when tabs
-// fill the noun field.
-std::string UnknownCodeProblem(std::string_view sLine);
+// blank, with the code further on if there is one; a dash of a word
+// processor; an unknown letter), with a hint for the checker's reader when
+// tabs fill the noun field.
+std::string UnknownCodeProblem(std::string_view sLine,
+                               TFindingsReader reader = TFindingsReader::Checker);
 
-// A line with fewer than 31 characters, which carries no code at all.
-std::string ShortLineProblem(std::string_view sLine);
+// A line with fewer than 31 characters, which carries no code at all: a noun
+// to give a code, or a line of blanks to delete.
+std::string ShortLineProblem(std::string_view sLine,
+                             TFindingsReader reader = TFindingsReader::Checker);
+
+// A line of blanks alone, which the loader reads as a noun line.
+std::string BlankLineProblem();
+
+// A noun line whose noun field is empty.
+std::string EmptyNounProblem();
+
+// The noun as typed is the plural of another (chevaux, yeux, bijoux): the line
+// that writes that noun, with its code, as the suggestion gives it; empty when
+// the noun is not recognised as a plural.
+std::string TypedPluralProblem(std::string_view sNoun, const TWordLookup* pDictionary);
 
 // The code names a rule that gives this noun no plural, or is "=" on a line
 // whose plurals are refused: the exercise would leave it out.

@@ -16,22 +16,45 @@
 
 namespace {
 
+// What the checks of a line need to know of the list and of their reader.
+struct TLineContext {
+    const TWordLookup* pDictionary = nullptr;
+    TFindingsReader Reader = TFindingsReader::Checker;
+    // Whether the whole file was saved one byte a letter by another program.
+    bool bSingleByteFile = false;
+};
+
+// A noun whose bytes are not all UTF-8: the learner would get noise. A file
+// saved by another program is converted by the list editor as a whole; a few
+// bad bytes in a list of UTF-8 are letters to type again.
+std::string BadBytesProblem(const TNoun& noun, const TLineContext& context) {
+    const bool bConvert = context.Reader == TFindingsReader::Checker && context.bSingleByteFile;
+    return std::string("ce nom a des lettres que l'exercice ne sait pas lire\u00A0: ") +
+           (bConvert ? "ce fichier vient d'un autre logiciel\u00A0; ouvrez-le dans Listes"
+                       " Plurinoms, qui le convertit"
+                     : "retapez-le") +
+           " (" + QuotedShown(noun.Singular) + " n'est pas en UTF-8)";
+}
+
 // The problems of one noun line that loads, with the plurals that it gives
 // for "=", in the order a teacher mends them.
 void CheckNoun(std::string_view sLine, const TNoun& noun, const TNounAnalysis& analysis,
-               bool bBareWordListed, std::vector<std::string>& aProblems) {
+               bool bBareWordListed, const TLineContext& context,
+               std::vector<std::string>& aProblems) {
     const auto add = [&](std::string sProblem) {
         if (!sProblem.empty())
             aProblems.push_back(std::move(sProblem));
     };
     if (!UTF8Valid(UTF8Copy(sLine, 1, iNounFieldChars)))
-        add(QuotedShown(noun.Singular) +
-            "\u00A0: le nom n'est pas en UTF-8 valide (fichier enregistré dans un autre"
-            " codage\u00A0?)");
+        add(BadBytesProblem(noun, context));
     if (noun.Singular.empty()) {
-        add("nom vide");
+        if (UTF8Trim(sLine).empty()) {
+            add(BlankLineProblem());
+            return;
+        }
+        add(EmptyNounProblem());
         if (!KindHasRule(noun.Kind))
-            add(UnknownCodeProblem(sLine));
+            add(UnknownCodeProblem(sLine, context.Reader));
         return;
     }
     // A noun cut at character 30 has its code wrong too: that is its one mend.
@@ -43,16 +66,24 @@ void CheckNoun(std::string_view sLine, const TNoun& noun, const TNounAnalysis& a
         add(std::move(sLookAlike));
     add(CompoundProblem(analysis));
     add(CapitalProblem(analysis));
+    // A plural typed as the noun is mended by writing the singular, whatever
+    // the code then says of it.
+    const auto typedPlural = [&] { return TypedPluralProblem(noun.Singular, context.pDictionary); };
     if (!KindHasRule(noun.Kind)) {
-        add(UnknownCodeProblem(sLine));
+        add(UnknownCodeProblem(sLine, context.Reader));
     } else if (!analysis.HasPluralBy(noun.Kind)) {
-        add(NoPluralProblem(analysis));
+        std::string sTyped = noun.Kind == cGivenKind ? std::string() : typedPlural();
+        add(sTyped.empty() ? NoPluralProblem(analysis) : std::move(sTyped));
     } else if (noun.Kind == cGivenKind) {
         for (std::string& sLookAlike : GivenLookAlikeProblems(*analysis.Given()))
             add(std::move(sLookAlike));
     } else {
-        if (noun.Kind == '-')
-            add(RegularCodeProblem(analysis));
+        if (noun.Kind == '-') {
+            std::string sRegular = RegularCodeProblem(analysis);
+            std::string sTyped =
+                sRegular.empty() || !analysis.KeptByR() ? std::string() : typedPlural();
+            add(sTyped.empty() ? std::move(sRegular) : std::move(sTyped));
+        }
         add(TableNoteProblem(analysis, bBareWordListed));
     }
 }
@@ -70,7 +101,8 @@ std::set<std::string> ListedNouns(std::string_view sData) {
 
 } // namespace
 
-TListFindings CheckListLines(std::string_view sData, const TWordLookup* pDictionary) {
+TListFindings CheckListLines(std::string_view sData, const TWordLookup* pDictionary,
+                             TFindingsReader reader) {
     TListFindings findings;
     const auto problem = [&](std::int32_t iLine, std::string sText) {
         findings.Problems.push_back({iLine, std::move(sText)});
@@ -78,17 +110,29 @@ TListFindings CheckListLines(std::string_view sData, const TWordLookup* pDiction
     const TListEncoding encoding = DetectListEncoding(sData);
     if (IsUtf16(encoding)) {
         // Read as UTF-8, every line would have a problem, none of them the cause.
-        problem(0, Utf16Message());
+        problem(0, "ce fichier vient d'un autre logiciel, qui l'a enregistré dans un codage que"
+                   " l'exercice ne lit pas\u00A0: ouvrez-le dans Listes Plurinoms, qui le convertit"
+                   " (UTF-16, ce que certains logiciels appellent " +
+                       Quoted("Unicode") + ")");
         return findings;
     }
     if (encoding == TListEncoding::Utf8Bom) {
         // The mark shifts the first line by one character; once it is gone,
         // the lines are as checked below.
-        problem(1, "le fichier commence par une marque d'ordre des octets (BOM), que le"
-                   " programme lit comme un caractère de la première ligne\u00A0: enregistrez-le"
-                   " en UTF-8 sans BOM");
+        problem(1,
+                std::string("la liste commence par un caractère invisible, qu'un autre logiciel a"
+                            " mis là\u00A0: ") +
+                    (reader == TFindingsReader::Checker
+                         ? "ouvrez-la dans Listes Plurinoms, qui l'enlève"
+                         : "rouvrez-la et acceptez d'enlever la marque") +
+                    " (marque d'ordre des octets, ou BOM, que l'exercice lirait comme une"
+                    " lettre de la première ligne)");
         sData.remove_prefix(sUtf8Bom.size());
     }
+    TLineContext context;
+    context.pDictionary = pDictionary;
+    context.Reader = reader;
+    context.bSingleByteFile = reader == TFindingsReader::Checker && IsSingleByteText(sData);
 
     const std::set<std::string> aListed = ListedNouns(sData);
     std::map<std::string, std::int32_t> aFirstLines;
@@ -96,7 +140,8 @@ TListFindings CheckListLines(std::string_view sData, const TWordLookup* pDiction
         TNoun noun;
         TGivenPlural given;
         if (!ParseNounLine(sLine, noun, given)) {
-            problem(iLine, ShortLineProblem(sLine));
+            std::string sTyped = TypedPluralProblem(UTF8Trim(sLine), pDictionary);
+            problem(iLine, sTyped.empty() ? ShortLineProblem(sLine, reader) : std::move(sTyped));
             return;
         }
         ++findings.iNouns;
@@ -107,7 +152,7 @@ TListFindings CheckListLines(std::string_view sData, const TWordLookup* pDiction
         const TNounAnalysis analysis(noun, &given);
         const std::string sBare(analysis.Bare());
         CheckNoun(sLine, noun, analysis, sBare != noun.Singular && aListed.count(sBare) > 0,
-                  aProblems);
+                  context, aProblems);
         for (const std::string& sProblem : aProblems)
             problem(iLine, sProblem);
         if (!noun.Singular.empty()) {

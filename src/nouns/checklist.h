@@ -6,6 +6,7 @@
 #pragma once
 
 #include "checkremark.h"
+#include "findingsreader.h"
 #include "nounlist.h"
 
 #include <cstdint>
@@ -34,8 +35,10 @@ struct TListFindings {
 };
 
 // Checks the bytes of a noun list, line by line; pDictionary, when given,
-// adds its remarks.
-TListFindings CheckListLines(std::string_view sData, const TWordLookup* pDictionary = nullptr);
+// adds its remarks and recognises more plurals typed as the noun. The
+// reader decides the few pieces of advice that depend on the tool at hand.
+TListFindings CheckListLines(std::string_view sData, const TWordLookup* pDictionary = nullptr,
+                             TFindingsReader reader = TFindingsReader::Checker);
 
 // The problem of a noun that an earlier line, iFirstLine, holds already: the
 // one finding of CheckListLines that depends on another line's place.

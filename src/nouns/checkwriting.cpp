@@ -171,8 +171,8 @@ std::string RunOnProblem(std::string_view sLine) {
     TNoun noun;
     ParseNounLine(sLine, noun);
     const std::string_view sWritten = WrittenNoun(sLine);
-    return QuotedShown(noun.Singular) + "\u00A0: le nom dépasse 30 caractères (" +
+    return QuotedShown(noun.Singular) +
+           "\u00A0: le nom est trop long\u00A0: raccourcissez-le à 30 caractères (" +
            QuotedShown(sWritten) + " en compte " + std::to_string(UTF8Length(sWritten)) +
-           ")\u00A0: son caractère 31, " + QuotedShown(sCode) +
-           ", est pris pour le code de règle\u00A0; raccourcissez-le à 30 caractères";
+           ", et son caractère 31, " + QuotedShown(sCode) + ", est pris pour le code de règle)";
 }

@@ -1,6 +1,7 @@
 #include "encoding.h"
 
 #include "french.h"
+#include "utf8.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -52,6 +53,22 @@ TListEncoding DetectFileEncoding(const std::string& sFileName) {
     file.read(sStart.data(), std::streamsize(sStart.size()));
     sStart.resize(std::size_t(std::max<std::streamsize>(file.gcount(), 0)));
     return DetectListEncoding(sStart);
+}
+
+bool IsSingleByteText(std::string_view sData) {
+    bool bForeign = false;
+    for (std::size_t i = 0; i < sData.size();) {
+        if (static_cast<unsigned char>(sData[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t iLen = UTF8CharBytes(sData, i);
+        if (iLen > 1 && UTF8Valid(sData.substr(i, iLen)))
+            return false; // a letter of UTF-8: the file is UTF-8 with a few bad bytes
+        bForeign = true;
+        i += iLen;
+    }
+    return bForeign;
 }
 
 std::string Utf16Message() {

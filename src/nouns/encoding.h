@@ -28,6 +28,11 @@ inline bool IsUtf16(TListEncoding encoding) {
 // regular file or cannot be read, whose error the loader reports as usual.
 TListEncoding DetectFileEncoding(const std::string& sFileName);
 
+// Whether sData holds bytes that are not UTF-8 and no character of UTF-8
+// beyond ASCII: a list that another program saved one byte a letter
+// (Windows-1252, Latin-1), which the list editor converts as a whole.
+bool IsSingleByteText(std::string_view sData);
+
 // The French report of a UTF-16 list, without the file's name: what it is and
 // how to mend it.
 std::string Utf16Message();

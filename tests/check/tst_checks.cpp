@@ -66,7 +66,9 @@ private slots:
         QCOMPARE(findings.Problems[1].Line, 4); // bijou with "-": a problem of its own
         QVERIFY(Q(findings.Problems[1].Text).startsWith(Q("le programme range «\u00A0bijou")));
         QCOMPARE(findings.Problems[2].Line, 5);
-        QCOMPARE(Q(findings.Problems[2].Text), Q("moins de 31 caractères, pas de code de règle"));
+        QCOMPARE(Q(findings.Problems[2].Text),
+                 Q("pas de code de règle\u00A0: choisissez un code (le code va au caractère 31,"
+                   " après le nom complété par des espaces)"));
         QCOMPARE(findings.Problems[3].Line, 6);
         QCOMPARE(Q(findings.Problems[3].Text), Q("«\u00A0chat\u00A0» figure déjà à la ligne 3"));
         QCOMPARE(findings.Remarks.size(), std::size_t(1));
@@ -249,8 +251,8 @@ private slots:
             utf16 += '\0';
         }
         QTest::newRow("UTF-16 with its mark")
-            << QByteArray("\xFF\xFE", 2) + utf16 << "le fichier est enregistré en UTF-16";
-        QTest::newRow("UTF-16 without") << utf16 << "le fichier est enregistré en UTF-16";
+            << QByteArray("\xFF\xFE", 2) + utf16 << "ce fichier vient d'un autre logiciel";
+        QTest::newRow("UTF-16 without") << utf16 << "ce fichier vient d'un autre logiciel";
         QTest::newRow("no noun") << QByteArray("# rien\n\n") << "la liste ne contient aucun nom";
     }
     void wholeList() {

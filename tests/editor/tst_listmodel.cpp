@@ -12,11 +12,12 @@
 
 namespace {
 
-// What the checker says of line iLine of sData, its problems joined as a row
-// shows them: the table speaks in the checker's words.
+// What the checks say of line iLine of sData to the editor's reader, its
+// problems joined as a row shows them: the table speaks in the checks' words.
 QString CheckerSays(const std::string& sData, int iLine, const TWordLookup* pDictionary = nullptr) {
     QStringList aSaid;
-    for (const TLineProblem& problem : CheckListLines(sData, pDictionary).Problems)
+    for (const TLineProblem& problem :
+         CheckListLines(sData, pDictionary, TFindingsReader::Editor).Problems)
         if (problem.Line == iLine)
             aSaid << QString::fromStdString(problem.Text);
     return aSaid.join(QStringLiteral(" ; "));

@@ -8,6 +8,7 @@
 #include "suggestion.h"
 #include "utf8.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -167,11 +168,21 @@ std::string RegularCodeProblem(const TNounAnalysis& noun) {
     const TWordTable table = noun.Table();
     if (table.Kind == TTableKind::None)
         return {};
-    const char cCode = CodeOfTable(table);
+    // Where the noun + s is current too, the code that accepts both: "-"
+    // gives one of the two, not a wrong plural.
+    const bool bAlsoWithS = table.Kind == TTableKind::Irregular &&
+                            std::find(IrregularAlsoWithS.begin(), IrregularAlsoWithS.end(),
+                                      sBare) != IrregularAlsoWithS.end();
+    const char cCode = bAlsoWithS ? 'i' : CodeOfTable(table);
     const std::string sTablePlural = Shown(noun.PluralBy(cCode));
+    std::string sPlural, sPlural2;
+    noun.Plurals(cCode, sPlural, sPlural2);
     const std::string sInTable =
         "le programme range " + sSingular + " dans " + ItsTable(table) + "\u00A0: ";
-    const std::string sCode = "code " + std::string(1, cCode) + " (" + sTablePlural + ")";
+    const std::string sCode =
+        "code " + std::string(1, cCode) + " (" + Shown(PluralsText(sPlural, sPlural2)) + ")";
+    if (bAlsoWithS)
+        return sInTable + "le code - ne donnerait que " + sAsRegular + "\u00A0; " + sCode;
     // Where "-" gives the same plural, the noun would only drop out of an
     // exercise without regular nouns.
     if (sTablePlural == sAsRegular)

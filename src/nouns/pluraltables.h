@@ -26,6 +26,12 @@ inline constexpr std::array<TPluralPair, 8> IrregularPlurals = {{
     {"scenario", "scenarii"},
 }};
 
+// The entries of the table above whose noun + s is current French too
+// (maximums beside maxima): the code i, which accepts both, is theirs, and a
+// check that names their code names it.
+inline constexpr std::array<std::string_view, 5> IrregularAlsoWithS = {"aïeul", "ail", "erratum",
+                                                                       "maximum", "minimum"};
+
 inline constexpr std::array<std::string_view, 2> AuPluralS = {"landau", "sarrau"};
 
 inline constexpr std::array<std::string_view, 5> EuPluralS = {"bleu", "pneu", "émeu", "enfeu",

@@ -149,6 +149,12 @@ private slots:
             << QByteArray("travaux\n")
             << Typeset("2 « travaux » est un pluriel : écrivez « travail », code L")
             << Typeset("2 « travaux » est un pluriel : écrivez « travail », code L");
+        // maximums is current French beside maxima: the code that takes both.
+        const QString sMaximum =
+            Typeset("2 le programme range « maximum » dans sa table des pluriels irréguliers : le"
+                    " code - ne donnerait que maximums ; code i (maxima ou maximums)");
+        QTest::newRow("maximum with -")
+            << QByteArray(Padded("maximum", "-").c_str()) << sMaximum << sMaximum;
         const QString sOeil =
             Typeset("2 le programme range « oeil » dans sa table des pluriels irréguliers : le"
                     " code - ferait oeils ; code I (yeux)");

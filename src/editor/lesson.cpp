@@ -2,6 +2,7 @@
 
 #include "controlchars.h"
 #include "counted.h"
+#include "filefailure.h"
 #include "givenplurals.h"
 #include "listfile.h"
 #include "listlines.h"
@@ -64,7 +65,7 @@ bool CopyLessonHelp(const QString& sFolder, const QString& sFrom, QString& sErro
         QFile source(sSource);
         if (!source.copy(sTarget)) {
             sError = QStringLiteral("impossible de copier %1 dans la leçon : %2")
-                         .arg(sName, source.errorString());
+                         .arg(sName, WriteFailure(sTarget, source.error(), source.errorString()));
             return false;
         }
     }
@@ -226,7 +227,9 @@ bool WriteLesson(const TLessonPlan& plan, std::string_view sList, bool bReplace,
         return false;
     }
     if (!QDir().mkpath(plan.Folder)) {
-        sError = QStringLiteral("impossible de créer le dossier « %1 »").arg(plan.Folder);
+        sError =
+            QStringLiteral("impossible de créer le dossier « %1 » : %2")
+                .arg(plan.Folder, WriteFailure(plan.Folder, QFileDevice::UnspecifiedError, {}));
         return false;
     }
     if (!WriteListFile(sListPath, sList, sError)) {

@@ -1,6 +1,7 @@
 #include "listfile.h"
 
 #include "checklist.h"
+#include "filefailure.h"
 #include "nounlist.h"
 
 #include <QCryptographicHash>
@@ -53,20 +54,21 @@ bool ReadListFile(const QString& sPath, std::string& sBytes, QString& sError) {
 
 bool WriteListFile(const QString& sPath, std::string_view sBytes, QString& sError) {
     QSaveFile file(sPath);
+    const auto failed = [&] { sError = WriteFailure(sPath, file.error(), file.errorString()); };
     if (!file.open(QIODevice::WriteOnly)) {
-        sError = file.errorString();
+        failed();
         return false;
     }
     const auto iBytes = qint64(sBytes.size());
     // commit() renames the file over the old one even when the flush of
     // its buffer failed (a full disk, a quota): the flush is checked first.
     if (file.write(sBytes.data(), iBytes) != iBytes || !file.flush()) {
-        sError = file.errorString();
+        failed();
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
-        sError = file.errorString();
+        failed();
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "menuentry.h"
 
+#include "filefailure.h"
+
 #include "controlchars.h"
 #include "nounlist.h"
 #include "tryout.h"
@@ -224,7 +226,7 @@ QString LessonDrill(const QString& sEditorDir, QString& sError) {
 }
 
 QString PutLessonInMenu(const QString& sDir, const QString& sTitleIn, const QString& sFolder,
-                        const QString& sDrill, QString& sError) {
+                        const QString& sDrill, QString& sError, const QString& sWithRights) {
     const QString sTitle = sTitleIn.trimmed();
     const QString sPath = AbsoluteFolder(sFolder);
     if (sTitle.isEmpty())
@@ -242,7 +244,8 @@ QString PutLessonInMenu(const QString& sDir, const QString& sTitleIn, const QStr
     if (!sError.isEmpty())
         return QString();
     if (!QDir().mkpath(sDir)) {
-        sError = QStringLiteral("impossible de créer le dossier des menus « %1 »").arg(sDir);
+        sError = QStringLiteral("impossible de créer le dossier des menus « %1 » : %2")
+                     .arg(sDir, WriteFailure(sDir, QFileDevice::UnspecifiedError, {}, sWithRights));
         return QString();
     }
     const QString sFile = QDir(sDir).filePath(LessonEntryId(sPath));
@@ -253,7 +256,9 @@ QString PutLessonInMenu(const QString& sDir, const QString& sTitleIn, const QStr
         !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                              QFileDevice::ReadGroup | QFileDevice::ReadOther) ||
         !file.commit()) {
-        sError = QStringLiteral("impossible d'écrire « %1 » : %2").arg(sFile, file.errorString());
+        sError =
+            QStringLiteral("impossible d'écrire « %1 » : %2")
+                .arg(sFile, WriteFailure(sFile, file.error(), file.errorString(), sWithRights));
         return QString();
     }
     RefreshMenuCache(sDir);
@@ -284,7 +289,8 @@ std::vector<TLessonEntry> LessonEntries(const QString& sDir) {
     return aEntries;
 }
 
-bool RemoveLessonFromMenu(const QString& sDir, const QString& sFolder, QString& sError) {
+bool RemoveLessonFromMenu(const QString& sDir, const QString& sFolder, QString& sError,
+                          const QString& sWithRights) {
     const QString sPath = AbsoluteFolder(sFolder);
     const QString sKey = FolderKey(sFolder);
     QStringList aFiles;
@@ -302,7 +308,8 @@ bool RemoveLessonFromMenu(const QString& sDir, const QString& sFolder, QString& 
         QFile file(sFile);
         if (!file.remove()) {
             sError =
-                QStringLiteral("impossible de retirer « %1 » : %2").arg(sFile, file.errorString());
+                QStringLiteral("impossible de retirer « %1 » : %2")
+                    .arg(sFile, WriteFailure(sFile, file.error(), file.errorString(), sWithRights));
             return false;
         }
     }

@@ -52,13 +52,16 @@ QString LessonDrill(const QString& sEditorDir, QString& sError);
 // readable by every user, and refreshes the desktop's cache of entries where
 // update-desktop-database is installed. Checks first that sFolder holds a
 // list and that sTitle can stand in an entry. Returns the entry's path, or an
-// empty string with the reason in French.
+// empty string with the reason in French and what to do; sWithRights, the
+// command that does it with the administrator's rights, is that advice when
+// the user may not write into sDir.
 QString PutLessonInMenu(const QString& sDir, const QString& sTitle, const QString& sFolder,
-                        const QString& sDrill, QString& sError);
+                        const QString& sDrill, QString& sError, const QString& sWithRights = {});
 
 // The lessons whose entries are in sDir, by title.
 std::vector<TLessonEntry> LessonEntries(const QString& sDir);
 
 // Takes the entry of the lesson sFolder out of sDir; false with the reason in
-// French, "no such lesson" among them.
-bool RemoveLessonFromMenu(const QString& sDir, const QString& sFolder, QString& sError);
+// French, "no such lesson" among them; sWithRights as for PutLessonInMenu.
+bool RemoveLessonFromMenu(const QString& sDir, const QString& sFolder, QString& sError,
+                          const QString& sWithRights = {});

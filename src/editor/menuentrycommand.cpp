@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -32,7 +33,26 @@ bool ReadableByAll(const QString& sFolder) {
            list.permissions().testFlag(QFileDevice::ReadOther);
 }
 
+// sArg as one word of a shell: in single quotes unless it needs none.
+QString ShellWord(const QString& sArg) {
+    static const QString sPlain =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-./=+,:@");
+    if (!sArg.isEmpty() &&
+        std::all_of(sArg.begin(), sArg.end(), [](QChar c) { return sPlain.contains(c); }))
+        return sArg;
+    QString sQuoted = sArg;
+    sQuoted.replace(u'\'', QStringLiteral("'\\''"));
+    return u'\'' + sQuoted + u'\'';
+}
+
 } // namespace
+
+QString CommandWithRights(const QStringList& aArgs) {
+    QStringList aWords = {QStringLiteral("sudo"), QStringLiteral("plurinoms-listes")};
+    for (const QString& sArg : aArgs)
+        aWords << ShellWord(sArg);
+    return aWords.join(u' ');
+}
 
 bool IsMenuCommand(const QStringList& aArgs) {
     for (const QString& sArg : aArgs) {
@@ -105,8 +125,11 @@ int RunMenuCommand(int argc, char** argv, const QStringList& aArgs) {
     QCoreApplication app(toolkitArgs.Count(), toolkitArgs.Values());
     const QString sDir = MenuCommandDir(command);
     QString sError;
+    // Only the machine's menu is the administrator's: sudo would put a lesson
+    // in the menu of root for the user's own.
+    const QString sWithRights = command.System ? CommandWithRights(aArgs) : QString();
     if (command.Action == TMenuCommand::Remove) {
-        if (!RemoveLessonFromMenu(sDir, command.Folder, sError)) {
+        if (!RemoveLessonFromMenu(sDir, command.Folder, sError, sWithRights)) {
             Say(stderr, sError);
             return 1;
         }
@@ -119,7 +142,8 @@ int RunMenuCommand(int argc, char** argv, const QStringList& aArgs) {
         Say(stderr, sError);
         return 1;
     }
-    const QString sEntry = PutLessonInMenu(sDir, command.Title, command.Folder, sDrill, sError);
+    const QString sEntry =
+        PutLessonInMenu(sDir, command.Title, command.Folder, sDrill, sError, sWithRights);
     if (sEntry.isEmpty()) {
         Say(stderr, sError);
         return 1;

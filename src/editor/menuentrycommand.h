@@ -22,6 +22,10 @@ bool IsMenuCommand(const QStringList& aArgs);
 
 TMenuCommand ParseMenuCommand(const QStringList& aArgs);
 
+// The command line that runs aArgs again with the administrator's rights, as
+// a shell reads it: "sudo plurinoms-listes --systeme --titre '5e B' ...".
+QString CommandWithRights(const QStringList& aArgs);
+
 // The folder of entries that the command writes into or removes from.
 QString MenuCommandDir(const TMenuCommand& command);
 

@@ -1,5 +1,6 @@
 #include "findingsbox.h"
 
+#include "checkplurals.h"
 #include "counted.h"
 #include "french.h"
 
@@ -21,13 +22,15 @@ QString Typeset(const QString& s) {
 }
 
 // One row: "ligne 12 : " and its first finding, the noun named first when
-// the finding does not quote it ("ligne 3, « chat » : moins de 31 caractères").
+// the finding does not quote it ("ligne 3, « chat » : pas de code de règle"),
+// as it is or with its bytes shown, and the line has one (not a blank line).
 QString RowLine(const TRowFindings& row) {
     const TLineFindings& findings = row.Findings;
     const std::string& sFinding =
         findings.Problems.empty() ? findings.Remarks.front().Text : findings.Problems.front();
     QString sLine = QStringLiteral("ligne %1").arg(row.Row + 1);
-    if (sFinding.find(Quoted(row.Noun)) == std::string::npos)
+    if (!row.Noun.empty() && sFinding.find(Quoted(row.Noun)) == std::string::npos &&
+        sFinding.find(QuotedShown(row.Noun)) == std::string::npos)
         sLine += QStringLiteral(", ") + Text(Quoted(row.Noun));
     sLine += Typeset(QStringLiteral(" : "));
     if (findings.Problems.empty())

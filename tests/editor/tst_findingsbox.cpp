@@ -1,6 +1,7 @@
 // The text of the box before the list's nouns are handed on: how many nouns
 // have findings, in the singular for one, the first few by line, each with
 // its first finding, and the others counted.
+#include "checkplurals.h"
 #include "findingsbox.h"
 #include "french.h"
 
@@ -49,13 +50,27 @@ void TestFindingsBox::text_data() {
                        Typeset("ligne 3 : ") + QString::fromStdString(Quoted("chat")) +
                            " figure déjà",
                        QString(), sEnd.arg(3)};
+    const std::string sNoCode = FrenchSpaces("pas de code de règle : choisissez un code");
     QTest::newRow("a finding that does not quote its noun")
-        << std::vector<TRowFindings>{Problem(0, "chien", "moins de 31 caractères")}
+        << std::vector<TRowFindings>{Problem(0, "chien", sNoCode)} << QStringLiteral("de la liste")
+        << QStringList{Typeset("1 nom de la liste a un problème :"), QString(),
+                       "ligne 1, " + QString::fromStdString(Quoted("chien")) + Typeset(" : ") +
+                           QString::fromStdString(sNoCode),
+                       QString(), sEnd.arg(1)};
+    const std::string sBlank = FrenchSpaces("ligne vide : supprimez-la");
+    QTest::newRow("a blank line: no noun to name")
+        << std::vector<TRowFindings>{Problem(3, "", sBlank)} << QStringLiteral("de la liste")
+        << QStringList{Typeset("1 nom de la liste a un problème :"), QString(),
+                       Typeset("ligne 4 : ") + QString::fromStdString(sBlank), QString(),
+                       sEnd.arg(4)};
+    // The finding quotes the bytes as \xE9; the noun is not named again.
+    const std::string sBytes = "retapez-le (" + QuotedShown("\xE9t\xE9") + ")";
+    QTest::newRow("a noun of bytes that are not UTF-8, named once")
+        << std::vector<TRowFindings>{Problem(1, "\xE9t\xE9", sBytes)}
         << QStringLiteral("de la liste")
         << QStringList{Typeset("1 nom de la liste a un problème :"), QString(),
-                       "ligne 1, " + QString::fromStdString(Quoted("chien")) +
-                           Typeset(" : moins de 31 caractères"),
-                       QString(), sEnd.arg(1)};
+                       Typeset("ligne 2 : ") + QString::fromStdString(sBytes), QString(),
+                       sEnd.arg(2)};
     QTest::newRow("remarks alone")
         << std::vector<TRowFindings>{Remark(4, "ciel", sCieux), Remark(9, "ciel (paradis)", sCieux)}
         << QStringLiteral("de la liste")

@@ -105,13 +105,26 @@ int UsageError() {
     return 2;
 }
 
+// sArg as one word of a shell: in single quotes unless it needs none.
+std::string ShellWord(const std::string& sArg) {
+    if (!sArg.empty() &&
+        sArg.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                               "0123456789_-./=+,:@") == std::string::npos)
+        return sArg;
+    std::string s = "'";
+    for (const char c : sArg)
+        s += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return s + "'";
+}
+
 // The bytes of the file, or false once its error is told.
 bool ReadList(const std::string& sFileName, std::string& sData) {
     try {
         ReadFileBytes(sFileName, sData);
         return true;
     } catch (const ENounsError& e) {
-        std::cerr << sFileName << "\u00A0: lecture impossible\u00A0: " << FrenchReadError(e.what())
+        std::cerr << sFileName << "\u00A0: lecture impossible\u00A0: "
+                  << FrenchReadError(e.what(), "sudo plurinoms-check " + ShellWord(sFileName))
                   << "\n";
         return false;
     }

@@ -230,26 +230,35 @@ std::string ReportSummary(const TListReport& report, const std::string& sFileNam
     return s;
 }
 
-std::string FrenchReadError(std::string_view sMessage) {
+std::string FrenchReadError(std::string_view sMessage, std::string_view sWithRights) {
     struct TMessage {
-        std::string_view English, French;
+        std::string_view English, French, Advice;
     };
     // The library's messages stay English for the program's error dialog; a
-    // message with a number in parentheses keeps its number.
+    // message with a number in parentheses keeps its number, and what to do
+    // comes after it.
     static constexpr TMessage aMessages[] = {
-        {"File not found", "fichier introuvable"},
-        {"Access denied", "accès refusé"},
-        {"Too many open files", "trop de fichiers ouverts"},
-        {"Is a directory", "c'est un dossier"},
-        {"Not a regular file", "ce n'est pas un fichier ordinaire"},
-        {"File too large", "fichier trop gros"},
-        {"File access error", "erreur d'accès au fichier"},
-        {"Disk read error", "erreur de lecture du disque"},
+        {"File not found", "fichier introuvable", "vérifiez son nom et son dossier"},
+        {"Access denied", "accès refusé",
+         "vous n'avez pas le droit de lire ce fichier\u00A0; demandez à l'administrateur de la"
+         " machine"},
+        {"Too many open files", "trop de fichiers ouverts",
+         "fermez des programmes, puis recommencez"},
+        {"Is a directory", "c'est un dossier", "donnez le fichier de la liste qu'il contient"},
+        {"Not a regular file", "ce n'est pas un fichier ordinaire",
+         "donnez le fichier d'une liste de noms"},
+        {"File too large", "fichier trop gros", "ce n'est pas une liste de noms"},
+        {"File access error", "erreur d'accès au fichier", "vérifiez le fichier, puis recommencez"},
+        {"Disk read error", "erreur de lecture du disque", "vérifiez le disque, puis recommencez"},
     };
     for (const TMessage& message : aMessages)
-        if (sMessage.substr(0, message.English.size()) == message.English)
-            return std::string(message.French) +
-                   std::string(sMessage.substr(message.English.size()));
+        if (sMessage.substr(0, message.English.size()) == message.English) {
+            std::string s = std::string(message.French) +
+                            std::string(sMessage.substr(message.English.size())) + "\u00A0: ";
+            if (message.English == "Access denied" && !sWithRights.empty())
+                return s + "il faut les droits d'administrateur\u00A0: " + std::string(sWithRights);
+            return s + std::string(message.Advice);
+        }
     return std::string(sMessage);
 }
 

@@ -66,9 +66,12 @@ TListReport CheckNounList(std::string_view sData, const std::string& sFileName,
 // the plurals the exercise accepts and the rule that gave them.
 std::vector<std::string> ListPlurals(std::string_view sData);
 
-// The French of a message of ReadFileBytes ("File not found" gives "fichier
-// introuvable"); a message it does not know is returned as it is.
-std::string FrenchReadError(std::string_view sMessage);
+// The French of a message of ReadFileBytes, with what to do ("File not
+// found" gives "fichier introuvable : vérifiez son nom et son dossier"); a
+// message it does not know is returned as it is. sWithRights, the command
+// that reads the file with the administrator's rights, is the advice when
+// the user may not read it.
+std::string FrenchReadError(std::string_view sMessage, std::string_view sWithRights = {});
 
 // The closing line of a check, in French: nouns read, non-regular nouns,
 // problems, and the remarks when a dictionary gave them.

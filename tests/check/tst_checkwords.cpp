@@ -187,6 +187,36 @@ private slots:
                      .contains(Q("est un pluriel")));
     }
 
+    // A file that cannot be read: what it is, then what to do; without the
+    // right to read it, the command that has the right, where one is given.
+    void readError_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("withRights");
+        QTest::addColumn<QString>("french");
+        QTest::newRow("missing") << "File not found" << QString()
+                                 << Typeset(
+                                        "fichier introuvable : vérifiez son nom et son dossier");
+        QTest::newRow("a folder")
+            << "Is a directory" << QString()
+            << Typeset("c'est un dossier : donnez le fichier de la liste qu'il contient");
+        QTest::newRow("no right")
+            << "Access denied" << QString()
+            << Typeset("accès refusé : vous n'avez pas le droit de lire ce fichier ; demandez à"
+                       " l'administrateur de la machine");
+        QTest::newRow("no right, the command that has it")
+            << "Access denied (13)"
+            << "sudo plurinoms-check '/etc/a b.txt'"
+            << Typeset("accès refusé (13) : il faut les droits d'administrateur : ") +
+                   "sudo plurinoms-check '/etc/a b.txt'";
+        QTest::newRow("unknown") << "Something else" << QString() << "Something else";
+    }
+    void readError() {
+        QFETCH(QString, message);
+        QFETCH(QString, withRights);
+        QFETCH(QString, french);
+        QCOMPARE(Q(FrenchReadError(message.toStdString(), withRights.toStdString())), french);
+    }
+
     // The list as a whole in UTF-16: the file to open in the editor.
     void utf16() {
         QByteArray utf16("\xFF\xFE", 2);

@@ -47,7 +47,7 @@ std::unique_ptr<TWorksheet> AskWorksheet(QWidget* pParent, const TListDocument& 
     if (dialog.Shuffled())
         nouns = ShuffledNouns(nouns, *QRandomGenerator::global());
     sTitle = dialog.Title();
-    return std::make_unique<TWorksheet>(sTitle, nouns, dialog.Parts());
+    return std::make_unique<TWorksheet>(sTitle, nouns, dialog.Options());
 }
 
 } // namespace
@@ -176,7 +176,7 @@ void TfListes::mFilePrintClick(QObject* /*Sender*/) {
         return;
     QPrinter printer(QPrinter::HighResolution);
     PrepareA4(printer);
-    printer.setDocName(pSheet->Document().metaInformation(QTextDocument::DocumentTitle));
+    printer.setDocName(pSheet->Title());
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;

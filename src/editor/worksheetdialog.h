@@ -17,7 +17,7 @@ public:
                 QWidget* pParent = nullptr);
 
     QString Title() const { return edTitle->text().trimmed(); }
-    TWorksheetParts Parts() const { return {ckSheet->isChecked(), ckKey->isChecked()}; }
+    TWorksheetOptions Options() const { return {ckSheet->isChecked(), ckKey->isChecked()}; }
     bool Shuffled() const { return rbShuffled->isChecked(); }
 
 private:

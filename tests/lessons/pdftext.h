@@ -47,10 +47,12 @@ struct TRow {
     int iPage = 0;
 };
 
+// A line holds one numbered noun in each column: its number, the noun, then
+// the line to write on or, two spaces or more apart, the plurals.
 inline const QRegularExpression
-    sheetRow(QStringLiteral("^\\s*(\\d+)\\.\\s+(.+?)\\s+(_{10,})\\s*$"));
-inline const QRegularExpression
-    keyRow(QStringLiteral("^\\s*(\\d+)\\.\\s+(.+?)\\s{2,}(\\S.*?)\\s*$"));
+    sheetEntry(QStringLiteral("(?:^|\\s)(\\d+)\\.\\s+(.+?)\\s+(_{10,})"));
+inline const QRegularExpression keyEntry(
+    QStringLiteral("(?:^|\\s)(\\d+)\\.\\s+(.+?)\\s{2,}(\\S.*?)(?=\\s{2,}\\d+\\.\\s|\\s*$)"));
 
 // The text read back with its no-break spaces (before a colon, in French)
 // as spaces: the PDF may give either.
@@ -58,7 +60,8 @@ inline QString Spaced(QString sText) {
     return sText.replace(QChar(0x00A0), u' ').replace(QChar(0x202F), u' ');
 }
 
-// The rows of the pages whose footer names sPart, and the headings above them.
+// The numbered nouns of the pages whose footer names sPart, read across each
+// line, and the headings above them.
 inline std::vector<TRow> Rows(const TPdfText& pdf, const QString& sPart,
                               const QStringList& aHeadings = {}) {
     std::vector<TRow> aRows;
@@ -69,11 +72,12 @@ inline std::vector<TRow> Rows(const TPdfText& pdf, const QString& sPart,
         for (const QString& sLine : pdf.aPages[iPage].split(u'\n')) {
             if (aHeadings.contains(Spaced(sLine).trimmed()))
                 sRule = Spaced(sLine).trimmed();
-            const QRegularExpressionMatch row =
-                (aHeadings.isEmpty() ? sheetRow : keyRow).match(sLine);
-            if (row.hasMatch())
+            auto entries = (aHeadings.isEmpty() ? sheetEntry : keyEntry).globalMatch(sLine);
+            while (entries.hasNext()) {
+                const QRegularExpressionMatch row = entries.next();
                 aRows.push_back(
                     {row.captured(1).toInt(), row.captured(2), row.captured(3), sRule, iPage + 1});
+            }
         }
     }
     return aRows;

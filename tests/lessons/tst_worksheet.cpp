@@ -1,8 +1,9 @@
 // The list on paper, read back from the PDF as text (the bytes hold the
 // clock time): the worksheet numbers every noun once, in the list's order or
-// in the order drawn, over pages numbered as a part; the answer key gives
-// every noun every plural the exercise accepts, under the French name of
-// its rule; A4, the program's typeface, black on white whatever the desktop.
+// in the order drawn, in one column or two, over pages numbered as a part;
+// the answer key gives every noun every plural the exercise accepts, under
+// the French name of its rule; A4, the program's typeface, black on white
+// whatever the desktop.
 #include "checkplurals.h"
 #include "lessontest.h"
 #include "listfile.h"
@@ -93,7 +94,8 @@ void TestWorksheet::initTestCase() {
 void TestWorksheet::shippedList() {
     const TNouns aNouns = ShippedNouns();
     QVERIFY(aNouns.size() > 600);
-    TWorksheet sheet(QStringLiteral("Toute la liste"), Paper(aNouns), {});
+    // One column, where the longest nouns fit on their line.
+    TWorksheet sheet(QStringLiteral("Toute la liste"), Paper(aNouns), {true, true, 1});
     const QString sPdf = dir.filePath(QStringLiteral("shipped.pdf"));
     QString sError;
     const int iPages = ExportWorksheetPdf(sheet, sPdf, sError);
@@ -112,10 +114,6 @@ void TestWorksheet::shippedList() {
     }
     const int iSheetPages = aSheet.back().iPage;
     QVERIFY(iSheetPages > 10);
-    // The foot of every page of the worksheet reminds the accented letters.
-    for (int iPage = 0; iPage < iSheetPages; ++iPage)
-        QVERIFY(
-            pdf.aPages[iPage].contains(QStringLiteral("Lettres accentuées : â é è ê ë î ï û ç")));
 
     const QStringList aHeadings = RuleHeadings(aNouns);
     const std::vector<TRow> aKey = Rows(pdf, QStringLiteral("Corrigé"), aHeadings);
@@ -137,14 +135,17 @@ void TestWorksheet::shippedList() {
 
 void TestWorksheet::order_data() {
     QTest::addColumn<bool>("shuffled");
-    QTest::newRow("the list's order") << false;
-    QTest::newRow("drawn at random") << true;
+    QTest::addColumn<int>("columns");
+    QTest::newRow("the list's order, two columns") << false << 2;
+    QTest::newRow("drawn at random, two columns") << true << 2;
+    QTest::newRow("the list's order, one column") << false << 1;
 }
 
 // Both parts follow the order of the nouns given: the key's numbers are the
 // worksheet's.
 void TestWorksheet::order() {
     QFETCH(bool, shuffled);
+    QFETCH(int, columns);
     const TNouns aList = FixtureNouns();
     QRandomGenerator random(7);
     const TNouns aNouns = shuffled ? ShuffledNouns(Paper(aList), random).Nouns : aList;
@@ -157,7 +158,7 @@ void TestWorksheet::order() {
             !std::equal(aNouns.begin(), aNouns.end(), aList.begin(),
                         [](const TNoun& a, const TNoun& b) { return a.Singular == b.Singular; }));
     }
-    TWorksheet sheet(QStringLiteral("5e B"), Paper(aNouns), {});
+    TWorksheet sheet(QStringLiteral("5e B"), Paper(aNouns), {true, true, columns});
     const QString sPdf = dir.filePath(QStringLiteral("order.pdf"));
     QString sError;
     QCOMPARE(ExportWorksheetPdf(sheet, sPdf, sError), 2);
@@ -206,9 +207,10 @@ void TestWorksheet::parts() {
     QCOMPARE(ExportWorksheetPdf(worksheet, sPdf, sError), 1);
     const TPdfText pdf = ReadPdf(sPdf);
     QCOMPARE(Footers(pdf), QStringList{sheet ? "Fiche — page 1 sur 1" : "Corrigé — page 1 sur 1"});
-    QCOMPARE(pdf.aPages[0].contains(QStringLiteral("Écris chaque nom au pluriel.")), sheet);
+    QCOMPARE(pdf.aPages[0].contains(QStringLiteral("Écrivez chaque nom au pluriel.")), sheet);
     QCOMPARE(pdf.aPages[0].contains(QStringLiteral("Corrigé — 5e B")), key);
-    QCOMPARE(pdf.aPages[0].contains(QStringLiteral("Lettres accentuées")), sheet);
+    // The drill's buttons for the accented letters mean nothing on paper.
+    QVERIFY(!pdf.aPages[0].contains(QStringLiteral("Lettres accentuées")));
 }
 
 // Printing takes the same document; a range prints those pages alone.

@@ -21,8 +21,6 @@ constexpr qreal rKeyRowPadding = 2;
 // column as in two.
 constexpr qreal aSheetRowRoom[] = {4, 24};
 const QString sNoTitle = QStringLiteral("Le pluriel des noms");
-// The rule of the key under which the nouns whose lines give their plurals stand.
-constexpr std::string_view sGivenRule = "pluriels donnés par l'enseignant";
 // Narrower than the answer's column in the body's size.
 const QString aAnswerLines[] = {QString(30, u'_'), QString(15, u'_')};
 // The share of the page's width of each cell of a noun: number, noun, answer.
@@ -162,14 +160,11 @@ void TWorksheet::AddKey(const TPaperNouns& nouns) {
                  QStringLiteral("Les pluriels que l'exercice accepte, rangés par règle\u00A0; le "
                                 "numéro est celui du nom sur la fiche."),
                  TextFormat(rBodyPoints), rBodyPoints / 2);
-    // The rules in the order in which the nouns first meet them.
+    // The rules' headings in the order in which the nouns first meet them.
     std::vector<std::string> aRules;
     std::map<std::string, std::vector<int>> aByRule;
     for (int i = 0; i < int(aNouns.size()); ++i) {
-        // The plurals a teacher gives are one group, whether one or two.
-        const std::string sRule = aNouns[std::size_t(i)].Kind == cGivenKind
-                                      ? std::string(sGivenRule)
-                                      : reading(std::size_t(i)).Rule;
+        const std::string& sRule = reading(std::size_t(i)).Heading;
         auto& aNounsOfRule = aByRule[sRule];
         if (aNounsOfRule.empty())
             aRules.push_back(sRule);
@@ -183,10 +178,7 @@ void TWorksheet::AddKey(const TPaperNouns& nouns) {
         QTextTable* pTable =
             AddTable(cursor, Rows(aOfRule.size(), iColumns) + 1, iColumns, rKeyRowPadding, 1);
         pTable->mergeCells(0, 0, 1, pTable->columns());
-        QString sHeading = Text(sRule);
-        if (!sHeading.isEmpty())
-            sHeading[0] = sHeading.at(0).toUpper();
-        SetCell(pTable, 0, 0, sHeading, heading);
+        SetCell(pTable, 0, 0, Text(sRule), heading);
         // The room between two rules is above the heading, in its table.
         QTextTableCellFormat room;
         room.setTopPadding(rBodyPoints);

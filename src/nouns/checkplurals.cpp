@@ -15,18 +15,18 @@ namespace {
 // What the codes that accept the noun + s too add to their rule's name.
 constexpr std::string_view sAlsoWithS = ", et + s";
 
-// The rule of kind "N" for a proper noun of its table.
+// The rule of kind "N" for a proper noun of its table, and its heading.
 constexpr std::string_view sProperTableRule = "nom propre de la table\u00A0: + s";
+constexpr std::string_view sProperTableHeading = "Noms propres qui prennent un s";
 
 std::string InvariableRuleName() {
     return InvariableEndingsNamed() + "\u00A0: invariable";
 }
 
-// The rule of the row as a text names it for sBare: "-al → -aux", and
-// "-eau → -eaux" for a word in -eau.
-std::string EndingRuleText(std::string_view sBare, const TEndingRule& row) {
-    const bool bWithin = !row.Within.empty() && sBare.ends_with(row.Within);
-    return EndingRuleName(bWithin ? row.Within : row.Letters, row.Rule);
+// The letters of the row that a text names for sBare: "eau" for a word in
+// -eau, which the row of -au takes in.
+std::string_view NamedLetters(std::string_view sBare, const TEndingRule& row) {
+    return !row.Within.empty() && sBare.ends_with(row.Within) ? row.Within : row.Letters;
 }
 
 // Letters that the table of irregular plurals writes without their accent
@@ -73,33 +73,44 @@ TPluralReading ReadPlural(const TNounAnalysis& noun) {
     noun.Plurals(reading.Plural, reading.Plural2);
     if (reading.Plural.empty())
         return reading;
+    const TKindCode& code = *FindKindCode(noun.Kind()); // a plural, so a code of the table
     if (noun.Kind() == cGivenKind) {
+        reading.Heading = code.Heading;
         reading.Rule = reading.Plural2 == reading.Plural ? "pluriel donné" : "pluriels donnés";
         return reading;
     }
-    const TKindCode& code = *FindKindCode(noun.Kind()); // a plural, so a code of the table
     const TKindCode& rule = code.Like ? *FindKindCode(code.Like) : code;
     reading.Rule = FrenchSpaces(rule.RuleText);
+    std::string sRuleHeading(rule.Heading);
     switch (rule.Code) {
     case 'N':
         if (noun.Table().Kind == TTableKind::ProperS) {
             reading.Table = {TTableKind::ProperS};
             reading.Rule = sProperTableRule;
+            sRuleHeading = sProperTableHeading;
         }
         break;
     case 'I':
         reading.Table = {TTableKind::Irregular};
         break;
     case 'R':
-        reading.Rule =
-            noun.KeptByR() ? InvariableRuleName() : EndingRuleName(sEauLetters, EauPlural);
+        if (noun.KeptByR()) {
+            reading.Rule = InvariableRuleName();
+            sRuleHeading = "Noms en " + InvariableEndingsNamed(" ou ") + " qui ne changent pas";
+        } else {
+            reading.Rule = EndingRuleName(sEauLetters, EauPlural);
+            sRuleHeading = EndingHeading(sEauLetters, EauPlural);
+        }
         break;
     case 'L':
         if (noun.InEndingTable()) {
             reading.Table = {TTableKind::Ending, noun.Ending()};
             reading.Rule = "exception de " + TableName(reading.Table);
+            sRuleHeading = EndingHeading(noun.Ending()->Letters, noun.Ending()->TablePlural);
         } else {
-            reading.Rule = EndingRuleText(noun.Bare(), *noun.Ending());
+            const std::string_view sLetters = NamedLetters(noun.Bare(), *noun.Ending());
+            reading.Rule = EndingRuleName(sLetters, noun.Ending()->Rule);
+            sRuleHeading = EndingHeading(sLetters, noun.Ending()->Rule);
         }
         break;
     default:
@@ -107,6 +118,8 @@ TPluralReading ReadPlural(const TNounAnalysis& noun) {
     }
     if (code.Like)
         reading.Rule += sAlsoWithS;
+    // The nouns with two plurals are one group, whatever their rule.
+    reading.Heading = code.Like ? std::string(code.Heading) : std::move(sRuleHeading);
     return reading;
 }
 

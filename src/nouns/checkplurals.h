@@ -16,6 +16,9 @@
 struct TPluralReading {
     std::string Plural, Plural2; // as NounPlurals gives them
     std::string Rule; // "-al → -aux", "exception de la table -al", ...; empty without a plural
+    // The nouns of the rule as a grammar book heads them: "Noms en -al qui
+    // prennent un s", "Deux pluriels admis"; empty without a plural.
+    std::string Heading;
     TWordTable Table; // the table whose entry gave the plural
 };
 

@@ -21,21 +21,27 @@ struct TKindCode {
     // How a list of plurals names its rule ("règle générale : + s"); empty
     // where the rule is named by the ending or the table that gave the plural.
     std::string_view RuleText;
+    // The heading of its nouns in an answer key, in a grammar book's words;
+    // empty where the ending or the table that gave the plural names them.
+    std::string_view Heading;
     // For a code that follows another's rule and accepts the noun + s too.
     char Like = '\0';
 };
 
 // In the order in which the rules and the checker's messages name them.
 inline constexpr std::array<TKindCode, 8> aKindCodes = {{
-    {'-', 0, "régulier : + s", "règle générale : + s"},
-    {'N', 6, "nom propre : invariable, sauf ceux de la table", "nom propre : invariable"},
-    {'I', 4, "irrégulier, de la table du programme", "table des pluriels irréguliers"},
-    {'i', 5, "comme I, et le nom + s accepté aussi", "", 'I'},
-    {'R', 1, "en {endings} : invariable ; en -eau : + x", ""},
-    {'L', 2, "en {endings}, avec les exceptions des tables", ""},
-    {'l', 3, "comme L, et le nom + s accepté aussi", "", 'L'},
+    {'-', 0, "régulier : + s", "règle générale : + s", "Noms qui prennent un s"},
+    {'N', 6, "nom propre : invariable, sauf ceux de la table", "nom propre : invariable",
+     "Noms propres qui ne changent pas"},
+    {'I', 4, "irrégulier, de la table du programme", "table des pluriels irréguliers",
+     "Pluriels irréguliers"},
+    {'i', 5, "comme I, et le nom + s accepté aussi", "", "Deux pluriels admis", 'I'},
+    {'R', 1, "en {endings} : invariable ; en -eau : + x", "", ""},
+    {'L', 2, "en {endings}, avec les exceptions des tables", "", ""},
+    {'l', 3, "comme L, et le nom + s accepté aussi", "", "Deux pluriels admis", 'L'},
     // Its line gives the plural: the rule is the teacher's.
-    {'=', 7, "pluriel donné par l'enseignant, écrit après le code", ""},
+    {'=', 7, "pluriel donné par l'enseignant, écrit après le code", "",
+     "Pluriels donnés par l'enseignant"},
 }};
 
 // The row of cKind; null for a byte that names no rule.

@@ -32,7 +32,15 @@ std::string EndingRowsNamed(std::string_view sLast, std::size_t iFrom) {
         sLast);
 }
 
-std::string InvariableEndingsNamed() {
+std::string EndingHeading(std::string_view sLetters, const TEndingPlural& plural) {
+    const std::string sNouns = "Noms en -" + std::string(sLetters);
+    // A letter added is one that the noun takes; more change its ending.
+    if (!plural.DropsEnding && plural.Adds.size() == 1)
+        return sNouns + " qui prennent un " + std::string(plural.Adds);
+    return sNouns + " qui font leur pluriel en -" + FormedEnding(sLetters, plural);
+}
+
+std::string InvariableEndingsNamed(std::string_view sLast) {
     return Named(
-        aInvariableLetters, [](std::string_view s) { return s; }, ", ");
+        aInvariableLetters, [](std::string_view s) { return s; }, sLast);
 }

@@ -109,5 +109,9 @@ std::string EndingRuleName(std::string_view sLetters, const TEndingPlural& plura
 // "-au, -eu, -ou, -al ni par -ail" with sLast " ni par ".
 std::string EndingRowsNamed(std::string_view sLast = ", ", std::size_t iFrom = 0);
 
-// The endings that kind "R" keeps: "-s, -x, -z".
-std::string InvariableEndingsNamed();
+// The nouns in sLetters that take plural, as a grammar book heads them:
+// "Noms en -ou qui prennent un x", "Noms en -al qui font leur pluriel en -aux".
+std::string EndingHeading(std::string_view sLetters, const TEndingPlural& plural);
+
+// The endings that kind "R" keeps, the last behind sLast: "-s, -x, -z".
+std::string InvariableEndingsNamed(std::string_view sLast = ", ");

@@ -103,9 +103,11 @@ private slots:
             aAsked << row.sNoun;
         QCOMPARE(aAsked, Singulars(nouns.Nouns));
         const std::vector<TRow> aKey = Rows(pdf, QStringLiteral("Corrigé"),
-                                            {sGivenHeading, QStringLiteral("-al → -aux"),
-                                             QStringLiteral("Exception de la table -ou"),
-                                             QStringLiteral("Table des pluriels irréguliers")});
+                                            {sGivenHeading,
+                                             QStringLiteral("Noms en -al qui font leur pluriel "
+                                                            "en -aux"),
+                                             QStringLiteral("Noms en -ou qui prennent un x"),
+                                             QStringLiteral("Pluriels irréguliers")});
         QCOMPARE(aKey.size(), std::size_t(7));
         for (const TRow& row : aKey) {
             QCOMPARE(row.sNoun, Singulars(nouns.Nouns).at(row.iNumber - 1));

@@ -20,11 +20,9 @@
 
 namespace {
 
-// The headings of the key: the French names of the rules, capitalised.
+// The headings of the key, in a grammar book's words.
 QString Heading(const TNoun& noun) {
-    QString sRule = Spaced(QString::fromStdString(ReadPlural(noun).Rule));
-    sRule[0] = sRule.at(0).toUpper();
-    return sRule;
+    return Spaced(QString::fromStdString(ReadPlural(noun).Heading));
 }
 
 QStringList RuleHeadings(const TNouns& aNouns) {
@@ -187,8 +185,12 @@ void TestWorksheet::order() {
         iLast = row.iNumber;
     }
     QCOMPARE(aSeen, RuleHeadings(aNouns));
-    QVERIFY2(aSeen.contains(Spaced(QStringLiteral("Table des pluriels irréguliers, et + s"))),
-             qPrintable(aSeen.join(" | ")));
+    // The fixture's nouns meet every one of these, in the list's order.
+    QCOMPARE(RuleHeadings(aList),
+             QStringList({"Noms qui prennent un s", "Noms en -al qui font leur pluriel en -aux",
+                          "Deux pluriels admis", "Noms en -s, -x ou -z qui ne changent pas",
+                          "Noms en -eau qui prennent un x", "Noms en -ou qui prennent un x",
+                          "Pluriels irréguliers", "Noms propres qui ne changent pas"}));
 }
 
 void TestWorksheet::parts_data() {

@@ -45,6 +45,7 @@ void TfListes::NewList(const QString& sPathIn) {
 void TfListes::LoadBytes(std::string sText, const QString& sPathIn, const TDiskStamp& stampIn) {
     stack.clear();
     doc.Load(std::move(sText));
+    paperTitle.reset();
     sPath = sPathIn.isEmpty() ? QString() : QFileInfo(sPathIn).absoluteFilePath();
     stamp = stampIn;
     stack.setClean();

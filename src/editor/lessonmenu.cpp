@@ -29,9 +29,12 @@ QString Pages(int iPages) {
     return iPages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(iPages);
 }
 
-// The worksheet that the teacher asks for, or none when they cancel.
+// The worksheet that the teacher asks for, or none when they cancel. The
+// dialog offers the title typed last (the lesson's title before any), and
+// the choices of the last time, which it keeps.
 std::unique_ptr<TWorksheet> AskWorksheet(QWidget* pParent, const TListDocument& doc,
-                                         const QString& sAction, QString& sTitle) {
+                                         const QString& sAction, TPaperSettings& settings,
+                                         std::optional<QString>& title) {
     TPaperNouns nouns = PrintableNouns(doc);
     if (nouns.Nouns.empty()) {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Listes Plurinoms"),
@@ -41,13 +44,17 @@ std::unique_ptr<TWorksheet> AskWorksheet(QWidget* pParent, const TListDocument& 
         box.exec();
         return nullptr;
     }
-    TfWorksheet dialog(LessonTitle(doc.Bytes()), int(nouns.Nouns.size()), sAction, pParent);
+    TfWorksheet dialog(title.value_or(LessonTitle(doc.Bytes())), int(nouns.Nouns.size()), sAction,
+                       pParent);
+    dialog.SetChoice(settings.Load());
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
-    if (dialog.Shuffled())
+    const TPaperChoice choice = dialog.Choice();
+    settings.Store(choice);
+    title = dialog.Title();
+    if (choice.Shuffled)
         nouns = ShuffledNouns(nouns, *QRandomGenerator::global());
-    sTitle = dialog.Title();
-    return std::make_unique<TWorksheet>(sTitle, nouns, dialog.Options());
+    return std::make_unique<TWorksheet>(*title, nouns, choice.Options);
 }
 
 } // namespace
@@ -170,8 +177,8 @@ void TfListes::mLessonEntriesClick(QObject* /*Sender*/) {
 void TfListes::mFilePrintClick(QObject* /*Sender*/) {
     if (AskAboutRows(doc, NounRows(doc), sOfTheList) != TFindingsAnswer::GoOn)
         return;
-    QString sTitle;
-    const auto pSheet = AskWorksheet(this, doc, QStringLiteral("Imprimer…"), sTitle);
+    const auto pSheet =
+        AskWorksheet(this, doc, QStringLiteral("Imprimer…"), paperSettings, paperTitle);
     if (!pSheet)
         return;
     QPrinter printer(QPrinter::HighResolution);
@@ -191,11 +198,11 @@ void TfListes::mFilePrintClick(QObject* /*Sender*/) {
 void TfListes::mFileExportPdfClick(QObject* /*Sender*/) {
     if (AskAboutRows(doc, NounRows(doc), sOfTheList) != TFindingsAnswer::GoOn)
         return;
-    QString sTitle;
-    const auto pSheet = AskWorksheet(this, doc, QStringLiteral("Exporter…"), sTitle);
+    const auto pSheet =
+        AskWorksheet(this, doc, QStringLiteral("Exporter…"), paperSettings, paperTitle);
     if (!pSheet)
         return;
-    const QString sName = SuggestedFolderName(sTitle);
+    const QString sName = SuggestedFolderName(paperTitle.value_or(QString()));
     TFileChoice choice;
     choice.Kind = TFileChoice::SaveFile;
     choice.Caption = QStringLiteral("Exporter en PDF");

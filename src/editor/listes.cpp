@@ -46,7 +46,7 @@ QString DroppedFile(const QMimeData* pData) {
 TfListes::TfListes(QWidget* pParent, QSettings* pSettings)
     : QMainWindow(pParent), pDictionary(TFrenchDictionary::Open()),
       model(doc, stack, pDictionary.get()), filter(model), recent(pSettings),
-      pChooser(std::make_shared<TDialogFileChooser>()) {
+      paperSettings(pSettings), pChooser(std::make_shared<TDialogFileChooser>()) {
     fListes = this;
     LoadEditorResources();
     setupUi(this);

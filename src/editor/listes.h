@@ -14,6 +14,7 @@
 #include "listfile.h"
 #include "listfilter.h"
 #include "listmodel.h"
+#include "papersettings.h"
 #include "recentfiles.h"
 #include "ui_listes.h"
 
@@ -22,6 +23,7 @@
 #include <QUndoStack>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QSettings;
@@ -155,6 +157,10 @@ private:
     TListModel model;
     TListFilter filter;
     TRecentFiles recent;
+    TPaperSettings paperSettings;
+    // The title last typed for the list's worksheet, offered again until
+    // another list is opened.
+    std::optional<QString> paperTitle;
     QString sPath;
     TDiskStamp stamp;
     std::shared_ptr<TFileChooser> pChooser;

@@ -21,3 +21,19 @@ TfWorksheet::TfWorksheet(const QString& sTitle, int iNouns, const QString& sActi
 void TfWorksheet::UpdateButtons() {
     bbButtons->button(QDialogButtonBox::Ok)->setEnabled(ckSheet->isChecked() || ckKey->isChecked());
 }
+
+void TfWorksheet::SetChoice(const TPaperChoice& choice) {
+    ckSheet->setChecked(choice.Options.Sheet);
+    ckKey->setChecked(choice.Options.Key);
+    (choice.Options.Columns == 1 ? rbOneColumn : rbTwoColumns)->setChecked(true);
+    (choice.Shuffled ? rbShuffled : rbListOrder)->setChecked(true);
+}
+
+TPaperChoice TfWorksheet::Choice() const {
+    TPaperChoice choice;
+    choice.Options.Sheet = ckSheet->isChecked();
+    choice.Options.Key = ckKey->isChecked();
+    choice.Options.Columns = rbOneColumn->isChecked() ? 1 : 2;
+    choice.Shuffled = rbShuffled->isChecked();
+    return choice;
+}

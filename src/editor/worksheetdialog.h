@@ -1,10 +1,10 @@
 // What "Imprimer…" and "Exporter en PDF…" put on paper: the title, the
-// worksheet, the answer key or both, the nouns in the list's order or
-// shuffled.
+// worksheet, the answer key or both, in one column or two, the nouns in the
+// list's order or shuffled.
 #pragma once
 
+#include "papersettings.h"
 #include "ui_worksheetdialog.h"
-#include "worksheet.h"
 
 #include <QDialog>
 
@@ -17,8 +17,9 @@ public:
                 QWidget* pParent = nullptr);
 
     QString Title() const { return edTitle->text().trimmed(); }
-    TWorksheetOptions Options() const { return {ckSheet->isChecked(), ckKey->isChecked()}; }
-    bool Shuffled() const { return rbShuffled->isChecked(); }
+    // The parts, the columns and the order, as the dialog shows them.
+    void SetChoice(const TPaperChoice& choice);
+    TPaperChoice Choice() const;
 
 private:
     void UpdateButtons();

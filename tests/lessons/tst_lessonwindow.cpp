@@ -1,19 +1,15 @@
-// The "Leçon" menu of the editor's window and its paper, headless: a lesson
-// made from what the teacher looks at (the filter's ending, the rows
-// selected), drawn at random, refused a bad folder name, asked before a
-// folder is replaced, made in a folder browsed for, put in the menu; the lessons of the menu listed
-// and taken out; the worksheet exported as PDF.
+// The "Leçon" menu of the editor's window, headless: a lesson made from what
+// the teacher looks at (the filter's ending, the rows selected), drawn at
+// random, refused a bad folder name, asked before a folder is replaced, made
+// in a folder browsed for, put in the menu; the lessons of the menu listed
+// and taken out. The list on paper is tst_paperwindow's.
 #include "editorwindow.h"
 #include "lessondialog.h"
 #include "lessontest.h"
 #include "menuentrydialog.h"
 #include "nounlist.h"
-#include "worksheet.h"
-#include "worksheetdialog.h"
 
 #include <QInputDialog>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 
 namespace {
@@ -50,8 +46,6 @@ private slots:
     void folderBrowsed();
     void lessonFolderPutInMenu();
     void menuLessonsListedAndRemoved();
-    void exportedAsPdf();
-    void printed();
 
 private:
     // Answers the lesson dialog: fnFill sets it up, then it is confirmed.
@@ -297,65 +291,6 @@ void TestLessonWindow::menuLessonsListedAndRemoved() {
     const std::vector<TLessonEntry> aEntries = LessonEntries(UserApplicationsDir());
     QCOMPARE(aEntries.size(), std::size_t(1));
     QCOMPARE(aEntries[0].Title, QStringLiteral("Mardi"));
-}
-
-void TestLessonWindow::exportedAsPdf() {
-    openShipped();
-    bool bOffered = false;
-    pAnswerer->expect([&](QWidget* pModal) {
-        auto* pDialog = qobject_cast<TfWorksheet*>(pModal);
-        QVERIFY(pDialog);
-        bOffered = pDialog->laCount->text().startsWith(
-            QStringLiteral("%1 noms").arg(PrintableNouns(w()->Document()).Nouns.size()));
-        pDialog->edTitle->setText(QStringLiteral("Toute la liste"));
-        pDialog->ckKey->setChecked(false);
-        pDialog->rbShuffled->setChecked(true);
-        pDialog->accept();
-    });
-    expectFileChoice(pCwd->filePath(QStringLiteral("fiche.pdf")));
-    w()->mFileExportPdf->trigger();
-    QVERIFY(bOffered);
-    // Offered under the worksheet's title, beside the list, as a PDF.
-    QCOMPARE(pChooser->last().Kind, TFileChoice::SaveFile);
-    QCOMPARE(pChooser->last().Caption, QStringLiteral("Exporter en PDF"));
-    QCOMPARE(pChooser->last().StartFolder, pCwd->path());
-    QCOMPARE(pChooser->last().ProposedName, QStringLiteral("Toute la liste.pdf"));
-    QCOMPARE(pChooser->last().DefaultSuffix, QStringLiteral("pdf"));
-    const QString sPdf = pCwd->filePath(QStringLiteral("fiche.pdf"));
-    QVERIFY(bytesOf(sPdf).startsWith("%PDF-"));
-    const TRun text = RunProgram(QStringLiteral("pdftotext"), {sPdf, QStringLiteral("-")});
-    QVERIFY2(text.iStatus == 0, Said(text));
-    QVERIFY(text.aOut.contains("Toute la liste"));
-    QVERIFY(text.aOut.contains("Fiche — page 1 sur"));
-    QVERIFY(!text.aOut.contains("Corrigé"));
-    QVERIFY2(w()->sbStatus->currentMessage().contains("fiche.pdf enregistré"),
-             qPrintable(w()->sbStatus->currentMessage()));
-}
-
-// Printed on A4; the print dialog's file stands for a printer.
-void TestLessonWindow::printed() {
-    openShipped();
-    pAnswerer->expect([](QWidget* pModal) {
-        auto* pDialog = qobject_cast<TfWorksheet*>(pModal);
-        QVERIFY(pDialog);
-        pDialog->accept();
-    });
-    const QString sPdf = pCwd->filePath(QStringLiteral("printed.pdf"));
-    pAnswerer->expect([&](QWidget* pModal) {
-        auto* pDialog = qobject_cast<QPrintDialog*>(pModal);
-        QVERIFY2(pDialog, qPrintable(pModal->metaObject()->className()));
-        // Without a printer, Qt's dialog offers a file: its name's field.
-        auto* pFile = pDialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-        QVERIFY2(pFile, "the print dialog has no field for a file's name");
-        pFile->setText(sPdf);
-        pDialog->accept();
-    });
-    w()->mFilePrint->trigger();
-    QVERIFY(bytesOf(sPdf).startsWith("%PDF-"));
-    const TRun info = RunProgram(QStringLiteral("pdfinfo"), {sPdf});
-    QVERIFY2(info.aOut.contains("(A4)"), Said(info));
-    QVERIFY2(w()->sbStatus->currentMessage().startsWith("Envoyé à l'imprimante : "),
-             qPrintable(w()->sbStatus->currentMessage()));
 }
 
 QTEST_MAIN(TestLessonWindow)

@@ -1,0 +1,188 @@
+// The list on paper from the editor's window, headless: the worksheet
+// exported as PDF under the name the teacher chooses, printed on A4, the
+// title typed for one kept for the other, the choices of the dialog kept
+// between runs in the editor's settings.
+#include "editorwindow.h"
+#include "lesson.h"
+#include "lessontest.h"
+#include "nounlines.h"
+#include "worksheet.h"
+#include "worksheetdialog.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace {
+
+std::string ShippedList() {
+    QFile file(QStringLiteral(PLURINOMS_DATA_DIR "/plurinoms.txt"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+} // namespace
+
+class TestPaperWindow : public TEditorTest {
+    Q_OBJECT
+
+private slots:
+    void init() { begin(); }
+    void cleanup() { end(); }
+    void exportedAsPdf();
+    void printed();
+    void titleKept();
+    void choicesKept();
+
+private:
+    QString openShipped() {
+        const QString sList = file(QStringLiteral("plurinoms.txt"), ShippedList());
+        [&] { QVERIFY(w()->OpenFile(sList)); }();
+        return sList;
+    }
+    // Answers the worksheet dialog: fnFill reads and sets it, then it is
+    // confirmed.
+    void expectWorksheet(std::function<void(TfWorksheet*)> fnFill) {
+        pAnswerer->expect([fnFill](QWidget* pModal) {
+            auto* pDialog = qobject_cast<TfWorksheet*>(pModal);
+            QVERIFY2(pDialog, qPrintable(pModal->metaObject()->className()));
+            fnFill(pDialog);
+            pDialog->accept();
+        });
+    }
+    // Answers the print dialog with the PDF file sPdf; an empty one cancels.
+    void expectPrintTo(const QString& sPdf) {
+        pAnswerer->expect([sPdf](QWidget* pModal) {
+            auto* pDialog = qobject_cast<QPrintDialog*>(pModal);
+            QVERIFY2(pDialog, qPrintable(pModal->metaObject()->className()));
+            if (sPdf.isEmpty()) {
+                pDialog->reject();
+                return;
+            }
+            // Without a printer, Qt's dialog offers a file: its name's field.
+            auto* pFile = pDialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            QVERIFY2(pFile, "the print dialog has no field for a file's name");
+            pFile->setText(sPdf);
+            pDialog->accept();
+        });
+    }
+};
+
+void TestPaperWindow::exportedAsPdf() {
+    openShipped();
+    bool bOffered = false;
+    pAnswerer->expect([&](QWidget* pModal) {
+        auto* pDialog = qobject_cast<TfWorksheet*>(pModal);
+        QVERIFY(pDialog);
+        bOffered = pDialog->laCount->text().startsWith(
+            QStringLiteral("%1 noms").arg(PrintableNouns(w()->Document()).Nouns.size()));
+        pDialog->edTitle->setText(QStringLiteral("Toute la liste"));
+        pDialog->ckKey->setChecked(false);
+        pDialog->rbShuffled->setChecked(true);
+        pDialog->accept();
+    });
+    expectFileChoice(pCwd->filePath(QStringLiteral("fiche.pdf")));
+    w()->mFileExportPdf->trigger();
+    QVERIFY(bOffered);
+    // Offered under the worksheet's title, beside the list, as a PDF.
+    QCOMPARE(pChooser->last().Kind, TFileChoice::SaveFile);
+    QCOMPARE(pChooser->last().Caption, QStringLiteral("Exporter en PDF"));
+    QCOMPARE(pChooser->last().StartFolder, pCwd->path());
+    QCOMPARE(pChooser->last().ProposedName, QStringLiteral("Toute la liste.pdf"));
+    QCOMPARE(pChooser->last().DefaultSuffix, QStringLiteral("pdf"));
+    const QString sPdf = pCwd->filePath(QStringLiteral("fiche.pdf"));
+    QVERIFY(bytesOf(sPdf).startsWith("%PDF-"));
+    const TRun text = RunProgram(QStringLiteral("pdftotext"), {sPdf, QStringLiteral("-")});
+    QVERIFY2(text.iStatus == 0, Said(text));
+    QVERIFY(text.aOut.contains("Toute la liste"));
+    QVERIFY(text.aOut.contains("Fiche — page 1 sur"));
+    QVERIFY(!text.aOut.contains("Corrigé"));
+    QVERIFY2(w()->sbStatus->currentMessage().contains("fiche.pdf enregistré"),
+             qPrintable(w()->sbStatus->currentMessage()));
+}
+
+// Printed on A4; the print dialog's file stands for a printer.
+void TestPaperWindow::printed() {
+    openShipped();
+    expectWorksheet([](TfWorksheet*) {});
+    const QString sPdf = pCwd->filePath(QStringLiteral("printed.pdf"));
+    expectPrintTo(sPdf);
+    w()->mFilePrint->trigger();
+    QVERIFY(bytesOf(sPdf).startsWith("%PDF-"));
+    const TRun info = RunProgram(QStringLiteral("pdfinfo"), {sPdf});
+    QVERIFY2(info.aOut.contains("(A4)"), Said(info));
+    QVERIFY2(w()->sbStatus->currentMessage().startsWith("Envoyé à l'imprimante : "),
+             qPrintable(w()->sbStatus->currentMessage()));
+}
+
+// The title typed for the PDF is offered for printing, and printing's for
+// the PDF; another list starts again from its own.
+void TestPaperWindow::titleKept() {
+    openShipped();
+    QStringList aOffered;
+    const auto typeTitle = [&](const QString& sTitle) {
+        expectWorksheet([&aOffered, sTitle](TfWorksheet* pDialog) {
+            aOffered << pDialog->edTitle->text();
+            if (!sTitle.isNull())
+                pDialog->edTitle->setText(sTitle);
+        });
+    };
+    typeTitle(QStringLiteral("Dictée du lundi"));
+    expectFileChoice(pCwd->filePath(QStringLiteral("lundi.pdf")));
+    w()->mFileExportPdf->trigger();
+    typeTitle(QString());
+    expectPrintTo(QString());
+    w()->mFilePrint->trigger();
+    typeTitle(QStringLiteral("Dictée du mardi"));
+    expectPrintTo(QString());
+    w()->mFilePrint->trigger();
+    typeTitle(QString());
+    expectFileChoice(QString());
+    w()->mFileExportPdf->trigger();
+    QCOMPARE(pChooser->last().ProposedName, QStringLiteral("Dictée du mardi.pdf"));
+    // A lesson offers its own title.
+    TListDocument list;
+    list.Load(NounFileLine("cheval", 'L', "\n"));
+    TLessonPlan plan;
+    plan.Title = QStringLiteral("Les noms en -al");
+    const QString sLesson = file(QStringLiteral("lecon.txt"), LessonListText(list, {0}, plan));
+    QVERIFY(w()->OpenFile(sLesson));
+    typeTitle(QString());
+    expectPrintTo(QString());
+    w()->mFilePrint->trigger();
+    QCOMPARE(aOffered, QStringList({QString(), "Dictée du lundi", "Dictée du lundi",
+                                    "Dictée du mardi", "Les noms en -al"}));
+}
+
+// The parts, the columns and the order chosen are those of the next time,
+// in this window and in the next run's.
+void TestPaperWindow::choicesKept() {
+    openShipped();
+    TPaperChoice offered;
+    expectWorksheet([&offered](TfWorksheet* pDialog) {
+        offered = pDialog->Choice();
+        pDialog->rbOneColumn->setChecked(true);
+        pDialog->ckKey->setChecked(false);
+        pDialog->rbShuffled->setChecked(true);
+    });
+    expectPrintTo(QString());
+    w()->mFilePrint->trigger();
+    // Forty nouns to a page and the key, in the list's order, the first time.
+    QCOMPARE(offered.Options.Columns, 2);
+    QVERIFY(offered.Options.Sheet && offered.Options.Key && !offered.Shuffled);
+
+    pWindow = std::make_unique<TfListes>(nullptr, pSettings.get());
+    pWindow->SetFileChooser(pChooser);
+    openShipped();
+    const QString sPdf = pCwd->filePath(QStringLiteral("kept.pdf"));
+    expectWorksheet([&offered](TfWorksheet* pDialog) { offered = pDialog->Choice(); });
+    expectFileChoice(sPdf);
+    w()->mFileExportPdf->trigger();
+    QCOMPARE(offered.Options.Columns, 1);
+    QVERIFY(offered.Options.Sheet && !offered.Options.Key && offered.Shuffled);
+    const TRun text = RunProgram(QStringLiteral("pdftotext"), {sPdf, QStringLiteral("-")});
+    QVERIFY2(text.iStatus == 0, Said(text));
+    QVERIFY(!text.aOut.contains("Corrigé"));
+}
+
+QTEST_MAIN(TestPaperWindow)
+#include "tst_paperwindow.moc"

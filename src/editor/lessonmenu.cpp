@@ -7,6 +7,7 @@
 #include "listes.h"
 #include "menuentry.h"
 #include "menuentrydialog.h"
+#include "paperfile.h"
 #include "worksheetdialog.h"
 
 #include <QDir>
@@ -55,6 +56,12 @@ std::unique_ptr<TWorksheet> AskWorksheet(QWidget* pParent, const TListDocument& 
     if (choice.Shuffled)
         nouns = ShuffledNouns(nouns, *QRandomGenerator::global());
     return std::make_unique<TWorksheet>(*title, nouns, choice.Options);
+}
+
+// The name under which the worksheet titled sTitle is offered as a PDF.
+QString PaperFileName(const QString& sTitle) {
+    const QString sName = SuggestedFolderName(sTitle);
+    return (sName.isEmpty() ? QStringLiteral("Fiche") : sName) + QStringLiteral(".pdf");
 }
 
 } // namespace
@@ -174,6 +181,10 @@ void TfListes::mLessonEntriesClick(QObject* /*Sender*/) {
     dialog.exec();
 }
 
+QString TfListes::PaperFolder() const {
+    return sPath.isEmpty() ? DefaultLessonsDir() : QFileInfo(sPath).absolutePath();
+}
+
 void TfListes::mFilePrintClick(QObject* /*Sender*/) {
     if (AskAboutRows(doc, NounRows(doc), sOfTheList) != TFindingsAnswer::GoOn)
         return;
@@ -184,9 +195,26 @@ void TfListes::mFilePrintClick(QObject* /*Sender*/) {
     QPrinter printer(QPrinter::HighResolution);
     PrepareA4(printer);
     printer.setDocName(pSheet->Title());
+    // The file that the print dialog offers to print to: without one, Qt's
+    // dialog offers a folder everywhere but on X11, and then refuses it.
+    const QString sName = PaperFileName(pSheet->Title());
+    printer.setOutputFileName(QDir(PaperFolder()).filePath(sName));
+    // Naming a file chose it over the printers; the dialog still offers the
+    // default printer first, where there is one.
+    printer.setOutputFormat(QPrinter::NativeFormat);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        QString sError;
+        const QString sPdf = PdfFileFor(printer.outputFileName(), sName, sError);
+        if (sPdf.isEmpty()) {
+            Tell(QMessageBox::Warning,
+                 QStringLiteral("Le PDF n'a pas été enregistré\u00A0: %1.").arg(sError));
+            return;
+        }
+        printer.setOutputFileName(sPdf);
+    }
     const int iPages = pSheet->Paint(printer, printer.fromPage(), printer.toPage());
     if (iPages == 0) {
         Tell(QMessageBox::Warning, QStringLiteral("L'impression n'a pas pu commencer."));
@@ -202,23 +230,22 @@ void TfListes::mFileExportPdfClick(QObject* /*Sender*/) {
         AskWorksheet(this, doc, QStringLiteral("Exporter…"), paperSettings, paperTitle);
     if (!pSheet)
         return;
-    const QString sName = SuggestedFolderName(paperTitle.value_or(QString()));
     TFileChoice choice;
     choice.Kind = TFileChoice::SaveFile;
     choice.Caption = QStringLiteral("Exporter en PDF");
-    choice.StartFolder = sPath.isEmpty() ? DefaultLessonsDir() : QFileInfo(sPath).absolutePath();
-    choice.ProposedName =
-        (sName.isEmpty() ? QStringLiteral("Fiche") : sName) + QStringLiteral(".pdf");
+    choice.StartFolder = PaperFolder();
+    choice.ProposedName = PaperFileName(pSheet->Title());
     choice.Filter = QStringLiteral("Documents PDF (*.pdf)");
     choice.DefaultSuffix = QStringLiteral("pdf");
-    const QString sPdf = pChooser->Choose(this, choice);
-    if (sPdf.isEmpty())
+    const QString sChosen = pChooser->Choose(this, choice);
+    if (sChosen.isEmpty())
         return;
     QString sError;
-    const int iPages = ExportWorksheetPdf(*pSheet, sPdf, sError);
+    const QString sPdf = PdfFileFor(sChosen, choice.ProposedName, sError);
+    const int iPages = sPdf.isEmpty() ? 0 : ExportWorksheetPdf(*pSheet, sPdf, sError);
     if (iPages == 0) {
         Tell(QMessageBox::Warning,
-             QStringLiteral("Le PDF n'a pas été enregistré : %1.").arg(sError));
+             QStringLiteral("Le PDF n'a pas été enregistré\u00A0: %1.").arg(sError));
         return;
     }
     ShowStatus(QStringLiteral("%1 enregistré (%2).").arg(Native(sPdf), Pages(iPages)));

@@ -135,6 +135,9 @@ private:
     QString ListName() const;
     // Where choosing a file starts: the list's folder, or home for a new list.
     QString ListFolder() const;
+    // Where the list's PDF is offered: the list's folder, or the lessons'
+    // folder for a new list.
+    QString PaperFolder() const;
 
     // Rows of the list (the model's, not the filter's).
     std::vector<int> SelectedRows() const;

@@ -1,11 +1,13 @@
 // The list on paper from the editor's window, headless: the worksheet
-// exported as PDF under the name the teacher chooses, printed on A4, the
-// title typed for one kept for the other, the choices of the dialog kept
-// between runs in the editor's settings.
+// exported as PDF under the name the teacher chooses (or in the folder
+// chosen instead of a file), printed on A4 or to the file that the print
+// dialog offers, the title typed for one kept for the other, the choices of
+// the dialog kept between runs in the editor's settings.
 #include "editorwindow.h"
 #include "lesson.h"
 #include "lessontest.h"
 #include "nounlines.h"
+#include "paperfile.h"
 #include "worksheet.h"
 #include "worksheetdialog.h"
 
@@ -32,6 +34,10 @@ private slots:
     void printed();
     void titleKept();
     void choicesKept();
+    void printedToTheFileOffered();
+    void exportedIntoAFolder();
+    void pdfFileFor_data();
+    void pdfFileFor();
 
 private:
     QString openShipped() {
@@ -182,6 +188,86 @@ void TestPaperWindow::choicesKept() {
     const TRun text = RunProgram(QStringLiteral("pdftotext"), {sPdf, QStringLiteral("-")});
     QVERIFY2(text.iStatus == 0, Said(text));
     QVERIFY(!text.aOut.contains("Corrigé"));
+}
+
+// The print dialog offers a file named after the title beside the list,
+// not a folder, which it would refuse: taken as it is, the worksheet is
+// written there.
+void TestPaperWindow::printedToTheFileOffered() {
+    openShipped();
+    expectWorksheet(
+        [](TfWorksheet* pDialog) { pDialog->edTitle->setText(QStringLiteral("5e B")); });
+    QString sOffered;
+    pAnswerer->expect([&sOffered](QWidget* pModal) {
+        auto* pDialog = qobject_cast<QPrintDialog*>(pModal);
+        QVERIFY2(pDialog, qPrintable(pModal->metaObject()->className()));
+        auto* pFile = pDialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        QVERIFY2(pFile, "the print dialog has no field for a file's name");
+        sOffered = pFile->text();
+        pDialog->accept();
+    });
+    w()->mFilePrint->trigger();
+    const QString sPdf = pCwd->filePath(QStringLiteral("5e B.pdf"));
+    QCOMPARE(sOffered, sPdf);
+    QVERIFY(bytesOf(sPdf).startsWith("%PDF-"));
+}
+
+// A folder chosen instead of a file gets the file offered; once that file is
+// there, a folder chosen again is refused and the file left as it was.
+void TestPaperWindow::exportedIntoAFolder() {
+    openShipped();
+    const QString sFolder = pCwd->filePath(QStringLiteral("fiches"));
+    QVERIFY(QDir().mkpath(sFolder));
+    const auto exportTo = [this](const QString& sChosen) {
+        expectWorksheet(
+            [](TfWorksheet* pDialog) { pDialog->edTitle->setText(QStringLiteral("5e B")); });
+        expectFileChoice(sChosen);
+    };
+    exportTo(sFolder);
+    w()->mFileExportPdf->trigger();
+    const QString sPdf = QDir(sFolder).filePath(QStringLiteral("5e B.pdf"));
+    const QByteArray aFirst = bytesOf(sPdf);
+    QVERIFY(aFirst.startsWith("%PDF-"));
+    exportTo(sFolder);
+    const auto pRefused = pAnswerer->expectBox(QMessageBox::Ok);
+    w()->mFileExportPdf->trigger();
+    QVERIFY(pRefused->bSeen);
+    QCOMPARE(pRefused->icon, QMessageBox::Warning);
+    QVERIFY2(pRefused->sText.contains(QStringLiteral(" est un dossier")),
+             qPrintable(pRefused->sText));
+    QCOMPARE(bytesOf(sPdf), aFirst);
+    QVERIFY(QFileInfo(sFolder).isDir());
+}
+
+// The file written for a choice, in the test's folder, which holds
+// "dossier/vu.pdf"; the name offered is "vu.pdf".
+void TestPaperWindow::pdfFileFor_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("file"); // empty: refused
+    QTest::newRow("a file") << "fiche.pdf"
+                            << "fiche.pdf";
+    QTest::newRow("a file that is there") << "dossier/vu.pdf"
+                                          << "dossier/vu.pdf";
+    QTest::newRow("a folder") << "."
+                              << "vu.pdf";
+    QTest::newRow("a folder that holds the file") << "dossier" << QString();
+}
+
+void TestPaperWindow::pdfFileFor() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, file);
+    QVERIFY(QDir().mkpath(pCwd->filePath(QStringLiteral("dossier"))));
+    pCwd->write(QStringLiteral("dossier/vu.pdf"), "%PDF-");
+    QString sError;
+    const QString sPdf = PdfFileFor(pCwd->filePath(chosen), QStringLiteral("vu.pdf"), sError);
+    if (file.isEmpty()) {
+        QVERIFY(sPdf.isEmpty());
+        QVERIFY2(sError.contains(QStringLiteral("«\u00A0vu.pdf\u00A0»")), qPrintable(sError));
+    } else {
+        QCOMPARE(QFileInfo(sPdf).absoluteFilePath(),
+                 QFileInfo(pCwd->filePath(file)).absoluteFilePath());
+        QVERIFY(sError.isEmpty());
+    }
 }
 
 QTEST_MAIN(TestPaperWindow)

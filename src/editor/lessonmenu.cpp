@@ -35,7 +35,8 @@ QString Pages(int iPages) {
 // the choices of the last time, which it keeps.
 std::unique_ptr<TWorksheet> AskWorksheet(QWidget* pParent, const TListDocument& doc,
                                          const QString& sAction, TPaperSettings& settings,
-                                         std::optional<QString>& title) {
+                                         std::optional<QString>& title,
+                                         const TWordLookup* pDictionary) {
     TPaperNouns nouns = PrintableNouns(doc);
     if (nouns.Nouns.empty()) {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Listes Plurinoms"),
@@ -55,7 +56,7 @@ std::unique_ptr<TWorksheet> AskWorksheet(QWidget* pParent, const TListDocument& 
     title = dialog.Title();
     if (choice.Shuffled)
         nouns = ShuffledNouns(nouns, *QRandomGenerator::global());
-    return std::make_unique<TWorksheet>(*title, nouns, choice.Options);
+    return std::make_unique<TWorksheet>(*title, nouns, choice.Options, pDictionary);
 }
 
 // The name under which the worksheet titled sTitle is offered as a PDF.
@@ -188,8 +189,8 @@ QString TfListes::PaperFolder() const {
 void TfListes::mFilePrintClick(QObject* /*Sender*/) {
     if (AskAboutRows(doc, NounRows(doc), sOfTheList) != TFindingsAnswer::GoOn)
         return;
-    const auto pSheet =
-        AskWorksheet(this, doc, QStringLiteral("Imprimer…"), paperSettings, paperTitle);
+    const auto pSheet = AskWorksheet(this, doc, QStringLiteral("Imprimer…"), paperSettings,
+                                     paperTitle, pDictionary.get());
     if (!pSheet)
         return;
     QPrinter printer(QPrinter::HighResolution);
@@ -226,8 +227,8 @@ void TfListes::mFilePrintClick(QObject* /*Sender*/) {
 void TfListes::mFileExportPdfClick(QObject* /*Sender*/) {
     if (AskAboutRows(doc, NounRows(doc), sOfTheList) != TFindingsAnswer::GoOn)
         return;
-    const auto pSheet =
-        AskWorksheet(this, doc, QStringLiteral("Exporter…"), paperSettings, paperTitle);
+    const auto pSheet = AskWorksheet(this, doc, QStringLiteral("Exporter…"), paperSettings,
+                                     paperTitle, pDictionary.get());
     if (!pSheet)
         return;
     TFileChoice choice;

@@ -6,6 +6,7 @@ const QString sColumns = QStringLiteral("fiche/colonnes");
 const QString sSheet = QStringLiteral("fiche/avecFiche");
 const QString sKey = QStringLiteral("fiche/avecCorrige");
 const QString sShuffled = QStringLiteral("fiche/melanges");
+const QString sArticles = QStringLiteral("fiche/articles");
 
 // The value of sKey as a bool, or bDefault when it is none.
 bool Flag(const QSettings& settings, const QString& sName, bool bDefault) {
@@ -36,6 +37,7 @@ TPaperChoice TPaperSettings::Load() const {
     if (!choice.Options.Sheet && !choice.Options.Key)
         choice.Options.Sheet = choice.Options.Key = true;
     choice.Shuffled = Flag(settings, sShuffled, choice.Shuffled);
+    choice.Options.Articles = Flag(settings, sArticles, choice.Options.Articles);
     return choice;
 }
 
@@ -44,4 +46,5 @@ void TPaperSettings::Store(const TPaperChoice& choice) {
     settings.setValue(sSheet, choice.Options.Sheet);
     settings.setValue(sKey, choice.Options.Key);
     settings.setValue(sShuffled, choice.Shuffled);
+    settings.setValue(sArticles, choice.Options.Articles);
 }

@@ -1,5 +1,5 @@
 // What the teacher last chose to put on paper (the parts, the columns, the
-// order of the nouns), kept between runs in the editor's settings, so that
+// articles, the order of the nouns), kept between runs in the editor's settings, so that
 // the worksheet of next week comes out as this week's.
 #pragma once
 

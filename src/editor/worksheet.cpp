@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QTextTable>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -21,10 +22,11 @@ constexpr qreal rKeyRowPadding = 2;
 // column as in two.
 constexpr qreal aSheetRowRoom[] = {4, 24};
 const QString sNoTitle = QStringLiteral("Le pluriel des noms");
-// Narrower than the answer's column in the body's size.
+// Narrower than the answer's column in the body's size, with "des " before.
 const QString aAnswerLines[] = {QString(30, u'_'), QString(15, u'_')};
+const QString aShortAnswerLines[] = {QString(26, u'_'), QString(11, u'_')};
 // The share of the page's width of each cell of a noun: number, noun, answer.
-constexpr qreal aCellShares[][3] = {{9, 41, 50}, {6, 19, 25}};
+constexpr qreal aCellShares[][3] = {{9, 41, 50}, {6, 22, 22}};
 
 QFont PaperFont(qreal rPoints, bool bBold = false) {
     QFont font(sProgramFace);
@@ -95,7 +97,7 @@ int Rows(std::size_t iNouns, int iColumns) {
 } // namespace
 
 TWorksheet::TWorksheet(const QString& sTitleIn, const TPaperNouns& nouns,
-                       const TWorksheetOptions& options)
+                       const TWorksheetOptions& options, const TWordLookup* pDictionary)
     : sTitle(sTitleIn.trimmed().isEmpty() ? sNoTitle : sTitleIn.trimmed()), bSheet(options.Sheet),
       bKey(options.Key), iColumns(std::clamp(options.Columns, 1, 2)) {
     for (QTextDocument* pDoc : {&sheet, &key}) {
@@ -104,6 +106,9 @@ TWorksheet::TWorksheet(const QString& sTitleIn, const TPaperNouns& nouns,
         pDoc->setDocumentMargin(0);
         pDoc->setMetaInformation(QTextDocument::DocumentTitle, sTitle);
     }
+    if (options.Articles)
+        for (const TNoun& noun : nouns.Nouns)
+            aArticles.push_back(ArticlesOf(noun, pDictionary));
     if (bSheet)
         AddSheet(nouns.Nouns);
     if (bKey)
@@ -117,7 +122,13 @@ void TWorksheet::AddSheet(const TNouns& aNouns) {
                  QStringLiteral("Nom\u00A0: __________________________   Classe\u00A0: ________   "
                                 "Date\u00A0: ____________"),
                  TextFormat(rBodyPoints), rBodyPoints);
-    AddParagraph(cursor, QStringLiteral("Écrivez chaque nom au pluriel."),
+    const bool bBlanks = std::any_of(aArticles.begin(), aArticles.end(),
+                                     [](const TPaperArticles& articles) { return articles.Blank; });
+    AddParagraph(cursor,
+                 aArticles.empty() ? QStringLiteral("Écrivez chaque nom au pluriel.")
+                 : bBlanks ? QStringLiteral("Écrivez l'article qui manque, puis chaque nom au "
+                                            "pluriel avec son article.")
+                           : QStringLiteral("Écrivez chaque nom au pluriel avec son article."),
                  TextFormat(rBodyPoints, true), rBodyPoints / 2);
     if (aNouns.empty())
         return;
@@ -133,8 +144,13 @@ void TWorksheet::AddSheet(const TNouns& aNouns) {
         // Read across: the next noun stands beside, then below.
         const int iRow = i / iColumns, iFirst = 3 * (i % iColumns);
         SetCell(pTable, iRow, iFirst, Number(i), format, Qt::AlignRight);
-        SetCell(pTable, iRow, iFirst + 1, Text(aNouns[std::size_t(i)].Singular), format);
-        SetCell(pTable, iRow, iFirst + 2, aAnswerLines[iColumns - 1], format);
+        SetCell(pTable, iRow, iFirst + 1, SheetNoun(aNouns[std::size_t(i)], std::size_t(i)),
+                format);
+        SetCell(pTable, iRow, iFirst + 2,
+                aArticles.empty() ? aAnswerLines[iColumns - 1]
+                                  : WithArticle(aArticles[std::size_t(i)].Plural,
+                                                aShortAnswerLines[iColumns - 1]),
+                format);
     }
     for (int iRow = 0; iRow < pTable->rows(); ++iRow)
         for (int iColumn = 0; iColumn < pTable->columns(); ++iColumn)
@@ -188,10 +204,31 @@ void TWorksheet::AddKey(const TPaperNouns& nouns) {
             const int iRow = 1 + k / iColumns, iFirst = 3 * (k % iColumns);
             const TPluralReading& plurals = reading(std::size_t(i));
             SetCell(pTable, iRow, iFirst, Number(i), format, Qt::AlignRight);
-            SetCell(pTable, iRow, iFirst + 1, Text(aNouns[std::size_t(i)].Singular), format);
-            SetCell(pTable, iRow, iFirst + 2, Text(PluralsText(plurals.Plural, plurals.Plural2)),
+            SetCell(pTable, iRow, iFirst + 1, KeyNoun(aNouns[std::size_t(i)], std::size_t(i)),
                     format);
+            SetCell(pTable, iRow, iFirst + 2, KeyPlurals(plurals, std::size_t(i)), format);
         }
         cursor.movePosition(QTextCursor::End);
     }
+}
+
+QString TWorksheet::SheetNoun(const TNoun& noun, std::size_t i) const {
+    return aArticles.empty() ? Text(noun.Singular)
+                             : WithArticle(aArticles[i].Singular, Text(noun.Singular));
+}
+
+// The key gives no article that the dictionary does not know: the pupil's
+// answer is the teacher's to judge.
+QString TWorksheet::KeyNoun(const TNoun& noun, std::size_t i) const {
+    return aArticles.empty() || aArticles[i].Blank ? Text(noun.Singular) : SheetNoun(noun, i);
+}
+
+QString TWorksheet::KeyPlurals(const TPluralReading& reading, std::size_t i) const {
+    if (aArticles.empty())
+        return Text(PluralsText(reading.Plural, reading.Plural2));
+    const QString& sArticle = aArticles[i].Plural;
+    QString sText = WithArticle(sArticle, Text(reading.Plural));
+    if (reading.Plural2 != reading.Plural)
+        sText += QStringLiteral(" ou ") + WithArticle(sArticle, Text(reading.Plural2));
+    return sText;
 }

@@ -5,6 +5,8 @@
 // column or two, each part's pages numbered.
 #pragma once
 
+#include "checkplurals.h"
+#include "paperarticles.h"
 #include "papernouns.h"
 
 #include <QString>
@@ -20,12 +22,17 @@ struct TWorksheetOptions {
     bool Key = true;   // the teacher's answer key
     // Two columns side by side, read across: forty nouns on one page.
     int Columns = 2;
+    // Each noun with its article, and its plural with "des": un cheval → des
+    // chevaux.
+    bool Articles = false;
 };
 
 class TWorksheet {
 public:
-    // The nouns in the order the worksheet numbers them.
-    TWorksheet(const QString& sTitle, const TPaperNouns& nouns, const TWorksheetOptions& options);
+    // The nouns in the order the worksheet numbers them. pDictionary gives
+    // the articles their gender; without one, the pupil writes each.
+    TWorksheet(const QString& sTitle, const TPaperNouns& nouns, const TWorksheetOptions& options,
+               const TWordLookup* pDictionary = nullptr);
 
     // Lays the parts out on the pages of device (whose page size and margins
     // are set) and paints pages iFrom to iTo (from 1; 0 for the first or the
@@ -46,6 +53,10 @@ public:
 
 private:
     void AddSheet(const TNouns& aNouns);
+    // Noun i as the worksheet shows it, and its plurals as the key does.
+    QString SheetNoun(const TNoun& noun, std::size_t i) const;
+    QString KeyNoun(const TNoun& noun, std::size_t i) const;
+    QString KeyPlurals(const TPluralReading& reading, std::size_t i) const;
     void AddKey(const TPaperNouns& nouns);
     // The parts to paint, each laid out on the pages of device.
     std::vector<QTextDocument*> LaidOut(QPagedPaintDevice& device);
@@ -54,6 +65,7 @@ private:
     QTextDocument sheet, key;
     bool bSheet = true, bKey = true;
     int iColumns = 2;
+    std::vector<TPaperArticles> aArticles; // by noun; empty without the articles
 };
 
 // A4 upright, with the worksheet's margins.

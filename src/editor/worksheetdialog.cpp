@@ -26,6 +26,7 @@ void TfWorksheet::SetChoice(const TPaperChoice& choice) {
     ckSheet->setChecked(choice.Options.Sheet);
     ckKey->setChecked(choice.Options.Key);
     (choice.Options.Columns == 1 ? rbOneColumn : rbTwoColumns)->setChecked(true);
+    ckArticles->setChecked(choice.Options.Articles);
     (choice.Shuffled ? rbShuffled : rbListOrder)->setChecked(true);
 }
 
@@ -34,6 +35,7 @@ TPaperChoice TfWorksheet::Choice() const {
     choice.Options.Sheet = ckSheet->isChecked();
     choice.Options.Key = ckKey->isChecked();
     choice.Options.Columns = rbOneColumn->isChecked() ? 1 : 2;
+    choice.Options.Articles = ckArticles->isChecked();
     choice.Shuffled = rbShuffled->isChecked();
     return choice;
 }

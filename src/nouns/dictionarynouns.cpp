@@ -1,5 +1,7 @@
 #include "dictionarynouns.h"
 
+#include "plural.h"
+
 #include <algorithm>
 
 namespace {
@@ -56,4 +58,25 @@ std::string DictionarySingular(const TWordLookup& dictionary, std::string_view s
                 analysis.Stem != sWord && (!bSameFirst || analysis.Stem[0] == sWord[0]))
                 return analysis.Stem;
     return {};
+}
+
+TWordAnalysis::TGender NounGender(const TWordLookup& dictionary, std::string_view sSingular) {
+    using TGender = TWordAnalysis::TGender;
+    if (!dictionary.Analyzes())
+        return TGender::Unknown;
+    std::string_view sWord = BareWord(sSingular);
+    sWord = sWord.substr(0, sWord.find(' '));
+    bool bMasculine = false, bFeminine = false;
+    for (const TWordAnalysis& analysis : dictionary.Analyses(sWord)) {
+        // "Paris" is read as the plural of "pari" too.
+        if (!IsNoun(analysis) || analysis.Number == TNumber::Plural)
+            continue;
+        bMasculine =
+            bMasculine || analysis.Gender == TGender::Masculine || analysis.Gender == TGender::Both;
+        bFeminine =
+            bFeminine || analysis.Gender == TGender::Feminine || analysis.Gender == TGender::Both;
+    }
+    if (bMasculine && bFeminine)
+        return TGender::Both;
+    return bMasculine ? TGender::Masculine : bFeminine ? TGender::Feminine : TGender::Unknown;
 }

@@ -26,3 +26,10 @@ bool IsName(const TWordLookup& dictionary, std::string_view sWord);
 // only as a plural ("chevaux" gives "cheval", "Bourbons" "Bourbon"); empty
 // when sWord is a noun of its own, or no plural it knows.
 std::string DictionarySingular(const TWordLookup& dictionary, std::string_view sWord);
+
+// The gender of the noun sSingular as the dictionary's analysis gives it,
+// its note left out; for a noun of several words, the first word's (pomme de
+// terre). Both when the dictionary knows it in either gender, or as two
+// nouns; Unknown when it knows no singular noun of that spelling, or does
+// not analyse its words.
+TWordAnalysis::TGender NounGender(const TWordLookup& dictionary, std::string_view sSingular);

@@ -33,6 +33,12 @@ TWordAnalysis ReadHunspellAnalysis(std::string_view sFields) {
             analysis.Number = TWordAnalysis::TNumber::Plural;
         } else if (sField == "is:inv") {
             analysis.Number = TWordAnalysis::TNumber::Invariable;
+        } else if (sField == "is:mas") {
+            analysis.Gender = TWordAnalysis::TGender::Masculine;
+        } else if (sField == "is:fem") {
+            analysis.Gender = TWordAnalysis::TGender::Feminine;
+        } else if (sField == "is:epi") {
+            analysis.Gender = TWordAnalysis::TGender::Both;
         }
     }
     if (bProper)

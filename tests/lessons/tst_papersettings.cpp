@@ -25,17 +25,18 @@ void TestPaperSettings::read_data() {
     QTest::addColumn<bool>("sheet");
     QTest::addColumn<bool>("key");
     QTest::addColumn<bool>("shuffled");
-    QTest::newRow("nothing stored") << QByteArray() << 2 << true << true << false;
+    QTest::addColumn<bool>("articles");
+    QTest::newRow("nothing stored") << QByteArray() << 2 << true << true << false << false;
     QTest::newRow("as stored") << QByteArray("[fiche]\ncolonnes=1\navecFiche=true\n"
-                                             "avecCorrige=false\nmelanges=true\n")
-                               << 1 << true << false << true;
+                                             "avecCorrige=false\nmelanges=true\narticles=true\n")
+                               << 1 << true << false << true << true;
     QTest::newRow("unsound values")
-        << QByteArray("[fiche]\ncolonnes=7\navecFiche=oui\navecCorrige=\nmelanges=2\n") << 2 << true
-        << true << false;
+        << QByteArray("[fiche]\ncolonnes=7\navecFiche=oui\navecCorrige=\nmelanges=2\narticles=1\n")
+        << 2 << true << true << false << false;
     QTest::newRow("no column") << QByteArray("[fiche]\ncolonnes=deux\n") << 2 << true << true
-                               << false;
+                               << false << false;
     QTest::newRow("no part: both") << QByteArray("[fiche]\navecFiche=false\navecCorrige=false\n")
-                                   << 2 << true << true << false;
+                                   << 2 << true << true << false << false;
 }
 
 void TestPaperSettings::read() {
@@ -44,6 +45,7 @@ void TestPaperSettings::read() {
     QFETCH(bool, sheet);
     QFETCH(bool, key);
     QFETCH(bool, shuffled);
+    QFETCH(bool, articles);
     const QString sIni = dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".ini");
     QFile file(sIni);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -55,12 +57,13 @@ void TestPaperSettings::read() {
     QCOMPARE(choice.Options.Sheet, sheet);
     QCOMPARE(choice.Options.Key, key);
     QCOMPARE(choice.Shuffled, shuffled);
+    QCOMPARE(choice.Options.Articles, articles);
 }
 
 void TestPaperSettings::storedAndRead() {
     const QString sIni = dir.filePath(QStringLiteral("stored.ini"));
     TPaperChoice stored;
-    stored.Options = {false, true, 1};
+    stored.Options = {false, true, 1, true};
     stored.Shuffled = true;
     {
         QSettings settings(sIni, QSettings::IniFormat);
@@ -69,7 +72,8 @@ void TestPaperSettings::storedAndRead() {
     QSettings settings(sIni, QSettings::IniFormat);
     const TPaperChoice choice = TPaperSettings(&settings).Load();
     QCOMPARE(choice.Options.Columns, 1);
-    QVERIFY(!choice.Options.Sheet && choice.Options.Key && choice.Shuffled);
+    QVERIFY(!choice.Options.Sheet && choice.Options.Key && choice.Shuffled &&
+            choice.Options.Articles);
 }
 
 QTEST_GUILESS_MAIN(TestPaperSettings)

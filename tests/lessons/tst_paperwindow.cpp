@@ -159,14 +159,15 @@ void TestPaperWindow::titleKept() {
                                     "Dictée du mardi", "Les noms en -al"}));
 }
 
-// The parts, the columns and the order chosen are those of the next time,
-// in this window and in the next run's.
+// The parts, the columns, the articles and the order chosen are those of
+// the next time, in this window and in the next run's.
 void TestPaperWindow::choicesKept() {
     openShipped();
     TPaperChoice offered;
     expectWorksheet([&offered](TfWorksheet* pDialog) {
         offered = pDialog->Choice();
         pDialog->rbOneColumn->setChecked(true);
+        pDialog->ckArticles->setChecked(true);
         pDialog->ckKey->setChecked(false);
         pDialog->rbShuffled->setChecked(true);
     });
@@ -174,7 +175,8 @@ void TestPaperWindow::choicesKept() {
     w()->mFilePrint->trigger();
     // Forty nouns to a page and the key, in the list's order, the first time.
     QCOMPARE(offered.Options.Columns, 2);
-    QVERIFY(offered.Options.Sheet && offered.Options.Key && !offered.Shuffled);
+    QVERIFY(offered.Options.Sheet && offered.Options.Key && !offered.Shuffled &&
+            !offered.Options.Articles);
 
     pWindow = std::make_unique<TfListes>(nullptr, pSettings.get());
     pWindow->SetFileChooser(pChooser);
@@ -184,10 +186,14 @@ void TestPaperWindow::choicesKept() {
     expectFileChoice(sPdf);
     w()->mFileExportPdf->trigger();
     QCOMPARE(offered.Options.Columns, 1);
-    QVERIFY(offered.Options.Sheet && !offered.Options.Key && offered.Shuffled);
+    QVERIFY(offered.Options.Sheet && !offered.Options.Key && offered.Shuffled &&
+            offered.Options.Articles);
     const TRun text = RunProgram(QStringLiteral("pdftotext"), {sPdf, QStringLiteral("-")});
     QVERIFY2(text.iStatus == 0, Said(text));
     QVERIFY(!text.aOut.contains("Corrigé"));
+    // Without a dictionary, the pupil writes each article.
+    QVERIFY(text.aOut.contains("______ abeille"));
+    QVERIFY(text.aOut.contains("des ___________"));
 }
 
 // The print dialog offers a file named after the title beside the list,

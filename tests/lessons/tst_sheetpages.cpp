@@ -1,6 +1,7 @@
 // How much the list takes on paper, measured by the layout on an A4 PDF
 // writer: forty nouns on one page of worksheet and one of key, in one
-// column as in two, in type no smaller than 11 points.
+// column as in two, with their articles or without, in type no smaller than
+// 11 points.
 #include "lessontest.h"
 #include "listfile.h"
 #include "worksheet.h"
@@ -48,23 +49,28 @@ private slots:
 void TestSheetPages::pages_data() {
     QTest::addColumn<int>("nouns");
     QTest::addColumn<int>("columns");
+    QTest::addColumn<bool>("articles");
     QTest::addColumn<int>("sheetPages");
     QTest::addColumn<int>("keyPages");
-    QTest::newRow("40 nouns, two columns") << 40 << 2 << 1 << 1;
-    QTest::newRow("40 nouns, one column") << 40 << 1 << 1 << 1;
-    QTest::newRow("20 nouns, one column") << 20 << 1 << 1 << 1;
-    QTest::newRow("20 nouns, two columns") << 20 << 2 << 1 << 1;
+    QTest::newRow("40 nouns, two columns") << 40 << 2 << false << 1 << 1;
+    QTest::newRow("40 nouns, one column") << 40 << 1 << false << 1 << 1;
+    QTest::newRow("40 nouns, two columns, articles") << 40 << 2 << true << 1 << 1;
+    QTest::newRow("40 nouns, one column, articles") << 40 << 1 << true << 1 << 1;
+    QTest::newRow("20 nouns, one column") << 20 << 1 << false << 1 << 1;
+    QTest::newRow("20 nouns, two columns") << 20 << 2 << false << 1 << 1;
 }
 
 void TestSheetPages::pages() {
     QFETCH(int, nouns);
     QFETCH(int, columns);
+    QFETCH(bool, articles);
     QFETCH(int, sheetPages);
     QFETCH(int, keyPages);
     const TPaperNouns paper = FirstShippedNouns(std::size_t(nouns));
     QCOMPARE(int(paper.Nouns.size()), nouns);
     TWorksheetOptions options;
     options.Columns = columns;
+    options.Articles = articles;
     TWorksheet sheet(QStringLiteral("Les noms de la semaine"), paper, options);
     QBuffer buffer;
     QVERIFY(buffer.open(QIODevice::WriteOnly));

@@ -43,6 +43,13 @@ int TfListes::InsertionRow() const {
     return aRows.empty() ? doc.LineCount() : aRows.back() + 1;
 }
 
+int TfListes::NounInsertionRow() const {
+    // In the header, nouns would split the text that tells how a list is
+    // written.
+    const int iRow = InsertionRow();
+    return iRow <= doc.HeaderLineCount() ? doc.LineCount() : iRow;
+}
+
 void TfListes::SelectRows(int iFirst, int iCount) {
     QItemSelection selection;
     for (int iRow = iFirst; iRow < iFirst + iCount; ++iRow) {
@@ -120,7 +127,7 @@ void TfListes::mEditPasteClick(QObject* /*Sender*/) {
 void TfListes::InsertText(const QString& sText, const QString& sAction) {
     const TImportedText imported = ImportText(sText.toStdString());
     ShowAllRows();
-    const int iRow = InsertionRow();
+    const int iRow = NounInsertionRow();
     model.InsertLines(iRow, imported.Lines, sAction);
     SelectRows(iRow, int(imported.Lines.size()));
     QString sStatus = CountedText(imported.Lines.size(), "ligne ajoutée", "lignes ajoutées") +
@@ -149,7 +156,7 @@ void TfListes::ShowAllRows() {
 
 void TfListes::mEditAddClick(QObject* /*Sender*/) {
     ShowAllRows();
-    const int iRow = InsertionRow();
+    const int iRow = NounInsertionRow();
     model.InsertLines(iRow, {std::string()}, QStringLiteral("Ajout d'un nom"));
     SelectRows(iRow, 1);
     tvNouns->setFocus();

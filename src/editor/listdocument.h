@@ -48,6 +48,12 @@ public:
     TLineEnd End(int iRow) const { return aLines[std::size_t(iRow)].End; }
     TLineKind Kind(int iRow) const { return LineKindOf(Text(iRow)); }
     std::vector<TDocLine> Lines(int iRow, int iCount) const;
+    // The lines of the header at the top, as ListHeader() takes them: all of
+    // them in a list that has no noun yet.
+    int HeaderLineCount() const {
+        return int(::HeaderLineCount(aLines.size(),
+                                     [this](std::size_t i) { return LineKindOf(aLines[i].Text); }));
+    }
     // The line end that new lines take: the first one of the file, LF when
     // it has none.
     TLineEnd NewLineEnd() const { return endNew; }

@@ -143,6 +143,9 @@ private:
     std::vector<int> SelectedRows() const;
     int CurrentRow() const;
     int InsertionRow() const; // below the current row, or at the end
+    // Where nouns go: below the current row, or at the end when there is
+    // none or it is in the header at the top.
+    int NounInsertionRow() const;
     void SelectRows(int iFirst, int iCount);
     // The row selected and the keyboard in the table, the filters cleared
     // when they hide it.

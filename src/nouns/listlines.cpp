@@ -117,16 +117,12 @@ std::string_view ListHeader(std::string_view sData) {
     std::vector<TListLine> aLines;
     std::string_view sTail;
     SplitListLines(sData, aLines, sTail);
-    std::size_t iBytes = 0;       // the bytes of the lines before the first noun
-    std::size_t iHeaderBytes = 0; // up to the last blank line among them
-    for (const TListLine& line : aLines) {
-        const std::size_t iLineBytes = line.Text.size() + LineEndBytes(line.End).size();
-        const TLineKind kind = LineKindOf(line.Text);
-        if (kind == TLineKind::Noun || kind == TLineKind::Short)
-            return sData.substr(0, iHeaderBytes ? iHeaderBytes : iBytes);
-        iBytes += iLineBytes;
-        if (kind == TLineKind::Blank)
-            iHeaderBytes = iBytes;
-    }
-    return sData;
+    const std::size_t iHeader = HeaderLineCount(
+        aLines.size(), [&aLines](std::size_t i) { return LineKindOf(aLines[i].Text); });
+    if (iHeader == aLines.size())
+        return sData;
+    std::size_t iBytes = 0;
+    for (std::size_t i = 0; i < iHeader; ++i)
+        iBytes += aLines[i].Text.size() + LineEndBytes(aLines[i].End).size();
+    return sData.substr(0, iBytes);
 }

@@ -68,3 +68,17 @@ std::string NounFieldError(std::string_view sNoun);
 // first noun introduce it, and are left out). The whole list when it holds
 // no noun.
 std::string_view ListHeader(std::string_view sData);
+
+// How many lines the header holds, of a list of iLines lines whose line i
+// is of the kind kindOf(i): what ListHeader() takes, counted in lines.
+template <class TKindOf> std::size_t HeaderLineCount(std::size_t iLines, TKindOf kindOf) {
+    std::size_t iToBlank = 0; // the lines up to the last blank one before the first noun
+    for (std::size_t i = 0; i < iLines; ++i) {
+        const TLineKind kind = kindOf(i);
+        if (kind == TLineKind::Noun || kind == TLineKind::Short)
+            return iToBlank ? iToBlank : i;
+        if (kind == TLineKind::Blank)
+            iToBlank = i + 1;
+    }
+    return iLines;
+}

@@ -40,6 +40,8 @@ private slots:
     void changes();
     void signalsOfAChange();
     void everyLineButTheLastEnded();
+    void headerLines_data();
+    void headerLines();
 };
 
 void TestDocument::roundTrip_data() {
@@ -189,6 +191,33 @@ void TestDocument::everyLineButTheLastEnded() {
     QCOMPARE(int(last.New[1].End), int(TLineEnd::None));
     doc.Replace(doc.Plan(1, 1, {unended, unended}));
     QCOMPARE(QByteArray::fromStdString(doc.Bytes()), QByteArray("a\r\nx\r\nx\r\nc"));
+}
+
+void TestDocument::headerLines_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("lines");
+    const std::string sNoun = NounFileLine("chat", '-') + "\n";
+    QTest::newRow("up to the last blank line")
+        << QByteArray::fromStdString("# a\r\n\r\n# Noms réguliers\r\n" + sNoun) << 2;
+    QTest::newRow("comments only before the noun")
+        << QByteArray::fromStdString("# a\n# b\n" + sNoun + "\n# c\n") << 2;
+    QTest::newRow("a short line is a noun") << QByteArray("# a\n\nbijou\n\n") << 2;
+    QTest::newRow("no noun") << QByteArray("# a\n\n# b") << 3;
+    QTest::newRow("noun first") << QByteArray::fromStdString(sNoun + "# a\n") << 0;
+    QTest::newRow("empty") << QByteArray() << 0;
+}
+
+// As many lines as the header's bytes hold.
+void TestDocument::headerLines() {
+    QFETCH(QByteArray, data);
+    QFETCH(int, lines);
+    TListDocument doc;
+    doc.Load(data.toStdString());
+    QCOMPARE(doc.HeaderLineCount(), lines);
+    std::string sHeader;
+    for (const TDocLine& line : doc.Lines(0, lines))
+        sHeader += line.Text + std::string(LineEndBytes(line.End));
+    QCOMPARE(sHeader, std::string(ListHeader(data.toStdString())));
 }
 
 QTEST_APPLESS_MAIN(TestDocument)

@@ -8,12 +8,13 @@
 #include "guard.h"
 #include "importtext.h"
 #include "listlines.h"
+#include "newlist.h"
 #include "shownpath.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 
 namespace {
 
@@ -21,15 +22,23 @@ const QString sListFilter = QStringLiteral("Listes de noms (*.txt);;Tous les fic
 const QString sImportFilter =
     QStringLiteral("Textes et tableaux (*.txt *.csv);;Tous les fichiers (*)");
 
-// The header of the list shipped with the program: how a list is written,
-// for a teacher who starts one.
-std::string ShippedHeader() {
-    QFile shipped(QStringLiteral(":/data/plurinoms.txt"));
-    if (!shipped.open(QIODevice::ReadOnly))
-        return std::string();
-    const QByteArray aBytes = shipped.readAll();
-    return std::string(
-        ListHeader(std::string_view(aBytes.constData(), std::size_t(aBytes.size()))));
+QString WithoutAccessKey(QString sText) {
+    sText.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    sText.remove(u'&');
+    return sText.replace(u'\x01', u'&');
+}
+
+// "Fichier > Essayer la liste (F5)": a menu item as the teacher finds it.
+std::string MenuPath(const QAction* pItem) {
+    QString sPath = WithoutAccessKey(pItem->text());
+    for (const QObject* pObject : pItem->associatedObjects())
+        if (const auto* pMenu = qobject_cast<const QMenu*>(pObject)) {
+            sPath = WithoutAccessKey(pMenu->title()) + QStringLiteral(" > ") + sPath;
+            break;
+        }
+    if (!pItem->shortcut().isEmpty())
+        sPath += QStringLiteral(" (%1)").arg(pItem->shortcut().toString(QKeySequence::NativeText));
+    return sPath.toStdString();
 }
 
 QString Quoted(const QString& s) {
@@ -39,7 +48,13 @@ QString Quoted(const QString& s) {
 } // namespace
 
 void TfListes::NewList(const QString& sPathIn) {
-    LoadBytes(ShippedHeader(), sPathIn, TDiskStamp());
+    const auto column = [this](int iColumn) {
+        return model.headerData(iColumn, Qt::Horizontal, Qt::DisplayRole).toString().toStdString();
+    };
+    const TEditorNames names{
+        column(TListModel::colNoun),    column(TListModel::colCode), column(TListModel::colPlural),
+        column(TListModel::colProblem), MenuPath(mFileTry),          MenuPath(mLessonNew)};
+    LoadBytes(NewListHeader(names), sPathIn, TDiskStamp());
 }
 
 void TfListes::LoadBytes(std::string sText, const QString& sPathIn, const TDiskStamp& stampIn) {

@@ -73,8 +73,8 @@ public:
     // The command line's file: opened when it exists, else a new list to be
     // saved under that name.
     void OpenOrCreate(const QString& sPath);
-    // A new list on the shipped list's header, to be saved as sPath (asked
-    // for at the first save when empty).
+    // A new list, its header telling how a list is written, to be saved as
+    // sPath (asked for at the first save when empty).
     void NewList(const QString& sPath = QString());
     // Saves the list as sPath; false when it was not saved.
     bool SaveFile(const QString& sPath);

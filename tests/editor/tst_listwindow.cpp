@@ -1,4 +1,4 @@
-// The editor's window and its file: a new list on the shipped header, a list
+// The editor's window and its file: a new list of its header alone, a list
 // opened and saved unchanged as the same bytes, lists in other encodings
 // opened after one question and saved as UTF-8, the title marking unsaved
 // changes, a file changed by another program, leaving with changes, the
@@ -35,7 +35,7 @@ class TestListWindow : public TEditorTest {
 private slots:
     void init() { begin(); }
     void cleanup() { end(); }
-    void startsOnTheShippedHeader();
+    void startsOnANewList();
     void keyboardStartsInTheList();
     void savedUnchangedIsTheSameFile_data();
     void savedUnchangedIsTheSameFile();
@@ -58,10 +58,11 @@ private slots:
     void frenchDictionary();
 };
 
-void TestListWindow::startsOnTheShippedHeader() {
-    const std::string sHeader(ListHeader(ShippedList()));
+// The new list is its header alone (tst_newlist reads what it says).
+void TestListWindow::startsOnANewList() {
+    const std::string sHeader = w()->Document().Bytes();
     QVERIFY(sHeader.size() > 100);
-    QCOMPARE(w()->Document().Bytes(), sHeader);
+    QCOMPARE(std::string(ListHeader(sHeader)), sHeader);
     QVERIFY(w()->FilePath().isEmpty());
     QCOMPARE(w()->windowTitle(), QStringLiteral("Sans titre[*] — Listes Plurinoms"));
     QVERIFY(!w()->isWindowModified());

@@ -7,14 +7,17 @@
 #include "listes.h"
 #include "menuentry.h"
 #include "menuentrydialog.h"
+#include "nounlist.h"
 #include "paperfile.h"
 #include "worksheetdialog.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStyle>
 
 namespace {
 
@@ -24,6 +27,32 @@ const QString sOfTheLesson = QStringLiteral("de la leçon");
 
 QString Native(const QString& sPath) {
     return QDir::toNativeSeparators(sPath);
+}
+
+// Whether the list at sListPath is a lesson's: a plurinoms.txt in the
+// lessons' folder, or one that gives itself a lesson's title.
+bool IsLessonList(const QString& sListPath, const TListDocument& doc) {
+    const QFileInfo list(sListPath);
+    if (sListPath.isEmpty() || list.fileName() != QLatin1String(sNounsFileName))
+        return false;
+    const QString sLessons = QDir::cleanPath(DefaultLessonsDir()) + u'/';
+    return QDir::cleanPath(list.absolutePath()).startsWith(sLessons) ||
+           !LessonTitle(doc.Bytes()).isEmpty();
+}
+
+// The box as wide as its title bar needs: the title bar draws the title in
+// bold, beside the window's icon and its buttons, and a box no wider than
+// its label has its title cut. The box fits its fields (its layout sets its
+// size), so the text field is widened.
+void FitTitleBar(QInputDialog& dialog) {
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int iWanted = metrics.horizontalAdvance(dialog.windowTitle()) + 8 * metrics.height();
+    // The layout comes with the box shown; its margins are the style's.
+    if (auto* pField = dialog.findChild<QLineEdit*>())
+        pField->setMinimumWidth(iWanted - dialog.style()->pixelMetric(QStyle::PM_LayoutLeftMargin) -
+                                dialog.style()->pixelMetric(QStyle::PM_LayoutRightMargin));
 }
 
 QString Pages(int iPages) {
@@ -126,13 +155,13 @@ void TfListes::mLessonNewClick(QObject* /*Sender*/) {
 }
 
 void TfListes::mLessonMenuClick(QObject* /*Sender*/) {
-    // The open list's folder is the lesson to offer, once it is saved as the
-    // drill will read it.
     const QString sListFolder = sPath.isEmpty() ? QString() : QFileInfo(sPath).absolutePath();
     TFileChoice choice;
     choice.Kind = TFileChoice::Folder;
     choice.Caption = QStringLiteral("Dossier de la leçon à mettre dans le menu");
-    choice.StartFolder = sListFolder.isEmpty() ? DefaultLessonsDir() : sListFolder;
+    // The open list's folder when it is a lesson, which is then the one to
+    // offer; else the lessons' folder, not the list's, which holds lists.
+    choice.StartFolder = IsLessonList(sPath, doc) ? sListFolder : DefaultLessonsDir();
     const QString sFolder = pChooser->Choose(this, choice);
     if (sFolder.isEmpty())
         return;
@@ -156,14 +185,15 @@ void TfListes::mLessonMenuClick(QObject* /*Sender*/) {
         if (AskAboutRows(list, NounRows(list), sOfTheLesson, sListPath) != TFindingsAnswer::GoOn)
             return;
     }
-    QString sTitle = bRead ? LessonTitle(sList) : QString();
-    bool bOk = false;
-    sTitle =
-        QInputDialog::getText(this, QStringLiteral("Mettre dans le menu"),
-                              QStringLiteral("Titre de la leçon dans le menu :"), QLineEdit::Normal,
-                              sTitle.isEmpty() ? QFileInfo(sFolder).fileName() : sTitle, &bOk);
-    if (!bOk)
+    const QString sOwnTitle = bRead ? LessonTitle(sList) : QString();
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Mettre dans le menu"));
+    dialog.setLabelText(QStringLiteral("Titre de la leçon dans le menu :"));
+    dialog.setTextValue(sOwnTitle.isEmpty() ? QFileInfo(sFolder).fileName() : sOwnTitle);
+    FitTitleBar(dialog);
+    if (dialog.exec() != QDialog::Accepted)
         return;
+    const QString sTitle = dialog.textValue();
     const QString sDrill = LessonDrill(sDrillDir, sError);
     const QString sEntry =
         sDrill.isEmpty() ? QString()

@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QUrl>
 
 TfListes* fListes = nullptr;
@@ -39,6 +41,26 @@ QString DroppedFile(const QMimeData* pData) {
         if (url.isLocalFile())
             return url.toLocalFile();
     return QString();
+}
+
+// The width of the noun column that shows any noun whole: as many of the
+// widest letters a noun is written with as the noun field holds, in a cell
+// of the table's style, beside the grid.
+int NounColumnWidth(const QTableView& view) {
+    const QFontMetrics metrics(view.font());
+    QChar widest = u'W';
+    for (const QChar c : QStringLiteral("WMmwŒœÆæ"))
+        if (metrics.horizontalAdvance(c) > metrics.horizontalAdvance(widest))
+            widest = c;
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.font = view.font();
+    option.fontMetrics = metrics;
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = QString(iNounFieldChars, widest);
+    const QSize cell =
+        view.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &view);
+    return cell.width() + (view.showGrid() ? 1 : 0);
 }
 
 } // namespace
@@ -85,7 +107,7 @@ void TfListes::BuildLayout() {
     QHeaderView* pColumns = tvNouns->horizontalHeader();
     pColumns->setStretchLastSection(true);
     const int iChar = fontMetrics().averageCharWidth();
-    pColumns->resizeSection(TListModel::colNoun, iChar * (iNounFieldChars + 4));
+    pColumns->resizeSection(TListModel::colNoun, NounColumnWidth(*tvNouns));
     pColumns->resizeSection(TListModel::colCode,
                             fontMetrics().horizontalAdvance(QStringLiteral("Code")) + iChar * 4);
     pColumns->resizeSection(TListModel::colPlural, iChar * (iNounFieldChars + 4));

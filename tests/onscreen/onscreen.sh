@@ -54,9 +54,10 @@ fail() {
     exit 1
 }
 
-# Waits up to 20 seconds until COMMAND succeeds.
+# Waits up to 60 seconds until COMMAND succeeds: a window manager that
+# starts its settings daemon first takes long on a busy machine.
 wait_until() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         "$@" && return 0
         sleep 0.1
     done
@@ -78,7 +79,8 @@ start_window_manager() {
         dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
         desktop_pids+=($!)
         wait_until test -s "$work/bus" || fail "xfwm4: no session bus: $(cat "$work/bus.log")"
-        DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus") \
+        # No accessibility bus: nothing of the desktop but the frames.
+        DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus") NO_AT_BRIDGE=1 \
             xfwm4 --compositor=off --sm-client-disable >"$work/$wm.log" 2>&1 &
     else
         "$wm" >"$work/$wm.log" 2>&1 &

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t iSi
         ParseNouns(sData, "plurinoms.txt", aNouns, iNouns, iNonRegular);
     } catch (const ENounsError& e) {
         bError = true;
-        FUZZ_CHECK(std::string_view(e.what()).starts_with("plurinoms.txt : ligne"));
+        FUZZ_CHECK(std::string_view(e.what()).starts_with("plurinoms.txt\u00A0: ligne"));
     }
     FUZZ_CHECK(bError == (iShortLines > 0));
     FUZZ_CHECK(iNouns == iNounLines);

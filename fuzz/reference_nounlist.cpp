@@ -43,7 +43,7 @@ bool ParseLine(std::string_view sLine, TNoun& noun) {
 std::string ShortLinesMessage(const std::string& sFileName,
                               const std::vector<std::int32_t>& aLines) {
     constexpr std::size_t iShown = 5;
-    std::string s = sFileName + (aLines.size() == 1 ? " : ligne " : " : lignes ");
+    std::string s = sFileName + (aLines.size() == 1 ? "\u00A0: ligne " : "\u00A0: lignes ");
     for (std::size_t i = 0; i < aLines.size() && i < iShown; ++i) {
         if (i > 0)
             s += ", ";
@@ -53,7 +53,7 @@ std::string ShortLinesMessage(const std::string& sFileName,
         const std::size_t iMore = aLines.size() - iShown;
         s += " et " + std::to_string(iMore) + (iMore == 1 ? " autre" : " autres");
     }
-    return s + " : moins de 31 caractères, pas de code de règle";
+    return s + "\u00A0: moins de 31 caractères, pas de code de règle";
 }
 
 } // namespace

@@ -95,7 +95,7 @@ QStringList InstalledPlatforms() {
 
 QString NoDisplayLine(const QString& sProgram, const TDisplaySetting& setting,
                       const QStringList& aInstalled) {
-    const QString sStart = sProgram + QStringLiteral(" : ");
+    const QString sStart = sProgram + QStringLiteral("\u00A0: ");
     const QStringList aAsked = AskedPlatforms(setting.sPlatform);
     bool bAnyInstalled = aAsked.isEmpty();
     bool bWaylandAsked = false;
@@ -107,18 +107,18 @@ QString NoDisplayLine(const QString& sProgram, const TDisplaySetting& setting,
     if (!bAnyInstalled && bWaylandAsked)
         return sStart + sAsked +
                QStringLiteral(" demande Wayland, mais le module Wayland de Qt n'est pas "
-                              "installé : installez le paquet qt6-wayland, ou retirez "
+                              "installé\u00A0: installez le paquet qt6-wayland, ou retirez "
                               "QT_QPA_PLATFORM pour passer par X11.");
     if (!bAnyInstalled)
         return sStart + sAsked +
-               QStringLiteral(" ne nomme aucune plateforme installée de Qt : retirez "
+               QStringLiteral(" ne nomme aucune plateforme installée de Qt\u00A0: retirez "
                               "QT_QPA_PLATFORM, ou donnez-lui xcb (X11) ou wayland.");
     const bool bWaylandOnly =
         !aAsked.isEmpty() && std::all_of(aAsked.cbegin(), aAsked.cend(), IsWayland);
     if (bWaylandOnly && !setting.sWaylandDisplay.isEmpty())
         return sStart + QStringLiteral("l'affichage Wayland WAYLAND_DISPLAY=") +
                setting.sWaylandDisplay +
-               QStringLiteral(" ne répond pas : lancez le programme depuis la session de "
+               QStringLiteral(" ne répond pas\u00A0: lancez le programme depuis la session de "
                               "bureau, ou donnez dans WAYLAND_DISPLAY un affichage qui "
                               "vous est ouvert.");
     if (bWaylandOnly) {
@@ -129,16 +129,16 @@ QString NoDisplayLine(const QString& sProgram, const TDisplaySetting& setting,
                                          setting.sDisplay + QStringLiteral(".");
         return sStart + sAsked +
                QStringLiteral(" demande Wayland, mais aucun affichage Wayland ne répond et "
-                              "WAYLAND_DISPLAY n'en donne aucun : lancez le programme depuis "
+                              "WAYLAND_DISPLAY n'en donne aucun\u00A0: lancez le programme depuis "
                               "une session Wayland, ou retirez QT_QPA_PLATFORM") +
                sElseX;
     }
     if (!setting.sDisplay.isEmpty())
         return sStart + QStringLiteral("l'affichage graphique DISPLAY=") + setting.sDisplay +
-               QStringLiteral(" ne répond pas : lancez le programme depuis la session de "
+               QStringLiteral(" ne répond pas\u00A0: lancez le programme depuis la session de "
                               "bureau, ou donnez dans DISPLAY un affichage qui vous est "
                               "ouvert.");
-    return sStart + QStringLiteral("aucun affichage graphique n'a été trouvé : lancez le "
+    return sStart + QStringLiteral("aucun affichage graphique n'a été trouvé\u00A0: lancez le "
                                    "programme depuis une session de bureau, ou donnez "
                                    "l'affichage dans DISPLAY (X11) ou WAYLAND_DISPLAY "
                                    "(Wayland).");

@@ -53,7 +53,7 @@ void AnnounceQuestion(TfPlurinoms& w) {
     // "Question 3 / 20" reads better aloud with a word than with a slash.
     QString sQuestion = w.laQuestion->text();
     sQuestion.replace(QStringLiteral(" / "), QStringLiteral(" sur "));
-    const QString sTask = QStringLiteral("Mettre au pluriel : ") + w.edSg->text();
+    const QString sTask = QStringLiteral("Mettre au pluriel\u00A0: ") + w.edSg->text();
     w.btQuestion->setAccessibleDescription(QString());
     // Said again where the learner asks where the focus is.
     w.edPl->setAccessibleDescription(sTask);
@@ -63,17 +63,18 @@ void AnnounceQuestion(TfPlurinoms& w) {
 QString VerdictMessage(const TfPlurinoms& w, const TVerdict& verdict, bool bLast) {
     QString sMessage = w.edEval->text();
     if (!verdict.bCorrect) {
-        sMessage += QStringLiteral(". Épelé : ") + SpellOut(QString::fromStdString(w.sPlural));
+        sMessage += QStringLiteral(". Épelé\u00A0: ") + SpellOut(QString::fromStdString(w.sPlural));
         if (w.sPlural2 != w.sPlural)
-            sMessage += QStringLiteral(" ; ou ") + SpellOut(QString::fromStdString(w.sPlural2));
+            sMessage +=
+                QStringLiteral("\u00A0; ou ") + SpellOut(QString::fromStdString(w.sPlural2));
     }
-    sMessage += QStringLiteral(". Succès : ") + w.edSuccess->text();
+    sMessage += QStringLiteral(". Succès\u00A0: ") + w.edSuccess->text();
     if (bLast)
-        sMessage += QStringLiteral(". Fin de l'exercice : ") +
+        sMessage += QStringLiteral(". Fin de l'exercice\u00A0: ") +
                     QString::fromStdString(
                         Counted(verdict.iCorrect, "réponse correcte", "réponses correctes")) +
                     QStringLiteral(" sur ") + QString::number(verdict.iAsked) +
-                    QStringLiteral(". Pour recommencer : menu Exercice, Nouveau.");
+                    QStringLiteral(". Pour recommencer\u00A0: menu Exercice, Nouveau.");
     return sMessage;
 }
 

@@ -10,7 +10,7 @@ TEditorArguments ParseEditorArguments(const QStringList& aArgs) {
         } else if (bOptions && (sArg == QLatin1String("-h") || sArg == QLatin1String("--help"))) {
             args.Help = true;
         } else if (bOptions && sArg.startsWith(u'-') && sArg.size() > 1) {
-            args.Error = QStringLiteral("option inconnue : %1").arg(sArg);
+            args.Error = QStringLiteral("option inconnue\u00A0: %1").arg(sArg);
             return args;
         } else {
             aFiles << sArg;
@@ -25,8 +25,8 @@ TEditorArguments ParseEditorArguments(const QStringList& aArgs) {
 
 QString EditorUsage() {
     return QStringLiteral(
-        "Utilisation : plurinoms-listes [FICHIER]\n"
-        "Modifie une liste de noms de Plurinoms (plurinoms.txt) : le code de chaque nom,\n"
+        "Utilisation\u00A0: plurinoms-listes [FICHIER]\n"
+        "Modifie une liste de noms de Plurinoms (plurinoms.txt)\u00A0: le code de chaque nom,\n"
         "le pluriel que l'exercice acceptera et les problèmes que le vérificateur y trouve.\n"
         "Sans FICHIER, commence une nouvelle liste.\n"
         "\n"

@@ -18,11 +18,6 @@ QString Text(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// The program's own words, with the spaces of French typography.
-QString Typeset(const QString& s) {
-    return Text(FrenchSpaces(s.toStdString()));
-}
-
 // "cheval → chevaux", "chevaux, écrit cheval → chevaux"; a code left out says why.
 QString CodeLine(const TSuggestedCode& code) {
     const QString sNoun = code.Typed.empty()
@@ -37,7 +32,7 @@ QString CodeLine(const TSuggestedCode& code) {
 void AddPart(QStringList& aLines, const QString& sLead, const std::vector<TSuggestedCode>& aCodes) {
     if (!aLines.isEmpty())
         aLines << QString();
-    aLines << Typeset(sLead + QStringLiteral(" :")) << QString();
+    aLines << sLead + QStringLiteral("\u00A0:") << QString();
     const int iCodes = int(aCodes.size());
     for (int i = 0; i < std::min(iCodes, iNamedCodes); ++i)
         aLines << CodeLine(aCodes[std::size_t(i)]);
@@ -75,9 +70,9 @@ QString ConfirmText(const std::vector<TSuggestedCode>& aSure,
                                             "suggestions sont laissées de côté"),
                 aLeftOut);
         aLines << QString()
-               << Typeset(QStringLiteral("Une suggestion laissée de côté se confirme seule : "
-                                         "sélectionnez sa ligne et confirmez-la, ou choisissez "
-                                         "son code dans la colonne Code."));
+               << QStringLiteral("Une suggestion laissée de côté se confirme seule\u00A0: "
+                                 "sélectionnez sa ligne et confirmez-la, ou choisissez "
+                                 "son code dans la colonne Code.");
     }
     return aLines.join(u'\n');
 }
@@ -92,10 +87,10 @@ std::vector<TSuggestedCode> CodesToConfirm(QWidget* pParent,
     if (aCodes.size() == 1) {
         // The one by one confirmation, its objection in view.
         const TSuggestedCode& code = aLeftOut.front();
-        const QString sText =
-            Typeset(QStringLiteral("Le code suggéré pour ")) + Text(Quoted(code.Noun)) +
-            Typeset(QStringLiteral(" est %1 : ").arg(QChar::fromLatin1(code.Kind))) +
-            Text(code.Objection) + Typeset(QStringLiteral(".\n\nLe confirmer quand même ?"));
+        const QString sText = QStringLiteral("Le code suggéré pour ") + Text(Quoted(code.Noun)) +
+                              QStringLiteral(" est %1\u00A0: ").arg(QChar::fromLatin1(code.Kind)) +
+                              Text(code.Objection) +
+                              QStringLiteral(".\n\nLe confirmer quand même\u00A0?");
         return Ask(pParent, QMessageBox::Warning, sText, QStringLiteral("Confirmer quand même"),
                    false)
                    ? aLeftOut

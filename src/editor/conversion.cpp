@@ -87,7 +87,7 @@ QString EncodingName(TTextEncoding encoding) {
         return QStringLiteral("UTF-8 avec une marque d'ordre des octets (BOM)");
     case TTextEncoding::Utf16LE:
     case TTextEncoding::Utf16BE:
-        return QStringLiteral("UTF-16 (« Unicode »)");
+        return QStringLiteral("UTF-16 («\u00A0Unicode\u00A0»)");
     case TTextEncoding::Windows1252:
         return QStringLiteral("Windows-1252 (Latin-1)");
     }

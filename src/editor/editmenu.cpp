@@ -71,7 +71,7 @@ void TfListes::mEditUndoClick(QObject* /*Sender*/) {
     const QString sStep = stack.undoText();
     stack.undo();
     ShowChange(sStep.isEmpty() ? QStringLiteral("Annulé.")
-                               : QStringLiteral("Annulé : ") + sStep + u'.');
+                               : QStringLiteral("Annulé\u00A0: ") + sStep + u'.');
 }
 
 void TfListes::mEditRedoClick(QObject* /*Sender*/) {
@@ -80,7 +80,7 @@ void TfListes::mEditRedoClick(QObject* /*Sender*/) {
     const QString sStep = stack.redoText();
     stack.redo();
     ShowChange(sStep.isEmpty() ? QStringLiteral("Refait.")
-                               : QStringLiteral("Refait : ") + sStep + u'.');
+                               : QStringLiteral("Refait\u00A0: ") + sStep + u'.');
 }
 
 void TfListes::mEditCopyClick(QObject* /*Sender*/) {
@@ -131,16 +131,16 @@ void TfListes::InsertText(const QString& sText, const QString& sAction) {
     model.InsertLines(iRow, imported.Lines, sAction);
     SelectRows(iRow, int(imported.Lines.size()));
     QString sStatus = CountedText(imported.Lines.size(), "ligne ajoutée", "lignes ajoutées") +
-                      QStringLiteral(" ; les codes suggérés sont à confirmer (%1).")
+                      QStringLiteral("\u00A0; les codes suggérés sont à confirmer (%1).")
                           .arg(mEditConfirm->shortcut().toString(QKeySequence::NativeText));
     if (!imported.Header.empty())
-        sStatus += QStringLiteral(" Ligne d'en-tête « %1 » laissée de côté.")
+        sStatus += QStringLiteral(" Ligne d'en-tête «\u00A0%1\u00A0» laissée de côté.")
                        .arg(QString::fromStdString(imported.Header));
     if (!imported.Refused.empty()) {
         QStringList aLines;
         for (const int iLine : imported.Refused)
             aLines << QString::number(iLine);
-        sStatus += QStringLiteral(" Lignes laissées de côté, nom trop long ou vide : ") +
+        sStatus += QStringLiteral(" Lignes laissées de côté, nom trop long ou vide\u00A0: ") +
                    aLines.join(QStringLiteral(", ")) + u'.';
     }
     OfferLookalikes();
@@ -263,6 +263,6 @@ bool TfListes::FindFrom(int iViewRow, bool bWrap) {
             return true;
         }
     }
-    ShowStatus(QStringLiteral("« %1 » n'est pas dans la liste.").arg(sWanted));
+    ShowStatus(QStringLiteral("«\u00A0%1\u00A0» n'est pas dans la liste.").arg(sWanted));
     return false;
 }

@@ -47,18 +47,20 @@ QString WriteFailureText(TFileFault fault, const QString& sSystem, const QString
     switch (fault) {
     case TFileFault::NoRight:
         s = sWithRights.isEmpty()
-                ? QStringLiteral("vous n'avez pas le droit d'écrire à cet endroit : choisissez un "
-                                 "dossier à vous, ou demandez à l'administrateur de la machine")
-                : QStringLiteral("il faut les droits d'administrateur : ");
+                ? QStringLiteral(
+                      "vous n'avez pas le droit d'écrire à cet endroit\u00A0: choisissez un "
+                      "dossier à vous, ou demandez à l'administrateur de la machine")
+                : QStringLiteral("il faut les droits d'administrateur\u00A0: ");
         break;
     case TFileFault::Folder:
-        s = QStringLiteral("c'est un dossier, pas un fichier : choisissez un autre nom");
+        s = QStringLiteral("c'est un dossier, pas un fichier\u00A0: choisissez un autre nom");
         break;
     case TFileFault::DiskFull:
-        s = QStringLiteral("le disque est plein : libérez de la place, puis recommencez");
+        s = QStringLiteral("le disque est plein\u00A0: libérez de la place, puis recommencez");
         break;
     case TFileFault::Other:
-        s = QStringLiteral("le système a refusé l'écriture : vérifiez le disque, puis recommencez");
+        s = QStringLiteral(
+            "le système a refusé l'écriture\u00A0: vérifiez le disque, puis recommencez");
         break;
     }
     // The command is given as it is typed: no typography inside it.

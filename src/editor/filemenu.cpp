@@ -42,7 +42,7 @@ std::string MenuPath(const QAction* pItem) {
 }
 
 QString Quoted(const QString& s) {
-    return QStringLiteral("« ") + s + QStringLiteral(" »");
+    return QStringLiteral("«\u00A0") + s + QStringLiteral("\u00A0»");
 }
 
 } // namespace
@@ -75,7 +75,7 @@ void TfListes::OpenOrCreate(const QString& sPathIn) {
         return;
     }
     NewList(sPathIn);
-    ShowStatus(QStringLiteral("Nouvelle liste : %1 sera créé à l'enregistrement.")
+    ShowStatus(QStringLiteral("Nouvelle liste\u00A0: %1 sera créé à l'enregistrement.")
                    .arg(Quoted(QFileInfo(sPathIn).fileName())));
 }
 
@@ -87,7 +87,7 @@ bool TfListes::AskToConvert(const QString& sPathIn, int iEncoding, bool& bConver
             QMessageBox::Question,
             QStringLiteral("%1 commence par une marque d'ordre des octets (BOM), que le programme "
                            "d'exercice lit comme un caractère de la première ligne.\n\n"
-                           "Enlever la marque ? La liste sera enregistrée en UTF-8 sans elle.")
+                           "Enlever la marque\u00A0? La liste sera enregistrée en UTF-8 sans elle.")
                 .arg(sName),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
         bConvert = answer == QMessageBox::Yes;
@@ -95,8 +95,8 @@ bool TfListes::AskToConvert(const QString& sPathIn, int iEncoding, bool& bConver
     }
     const auto answer =
         Ask(QMessageBox::Question,
-            QStringLiteral("%1 n'est pas en UTF-8 : il semble écrit en %2, que le programme "
-                           "d'exercice ne lit pas.\n\nLe convertir en UTF-8 ? La liste sera "
+            QStringLiteral("%1 n'est pas en UTF-8\u00A0: il semble écrit en %2, que le programme "
+                           "d'exercice ne lit pas.\n\nLe convertir en UTF-8\u00A0? La liste sera "
                            "enregistrée en UTF-8.")
                 .arg(sName, EncodingName(encoding)),
             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Yes);
@@ -111,7 +111,7 @@ bool TfListes::OpenFile(const QString& sPathIn) {
     QString sError;
     if (!ReadListFile(sPathIn, sBytes, sError)) {
         Tell(QMessageBox::Warning,
-             QStringLiteral("Impossible d'ouvrir %1 : %2.").arg(Quoted(sPathIn), sError));
+             QStringLiteral("Impossible d'ouvrir %1\u00A0: %2.").arg(Quoted(sPathIn), sError));
         return false;
     }
     const TTextEncoding encoding = DetectEncoding(sBytes);
@@ -121,14 +121,15 @@ bool TfListes::OpenFile(const QString& sPathIn) {
     std::string sText;
     if (bConvert && !ConvertToUtf8(sBytes, encoding, sText)) {
         Tell(QMessageBox::Warning,
-             QStringLiteral("Impossible de convertir %1 : ce n'est pas un texte %2 valide.")
+             QStringLiteral("Impossible de convertir %1\u00A0: ce n'est pas un texte %2 valide.")
                  .arg(Quoted(sPathIn), EncodingName(encoding)));
         return false;
     }
     if (CountListLines(bConvert ? sText : sBytes) > iMostLines) {
         Tell(QMessageBox::Warning,
-             QStringLiteral("Impossible d'ouvrir %1 : plus de %L2 lignes, ce n'est pas une liste "
-                            "de noms.")
+             QStringLiteral(
+                 "Impossible d'ouvrir %1\u00A0: plus de %L2 lignes, ce n'est pas une liste "
+                 "de noms.")
                  .arg(Quoted(sPathIn))
                  .arg(qulonglong(iMostLines)));
         return false;
@@ -139,7 +140,7 @@ bool TfListes::OpenFile(const QString& sPathIn) {
     if (bConvert)
         stack.resetClean();
     recent.Add(sPath);
-    ShowStatus(QStringLiteral("%1 : %2 lignes.").arg(Quoted(ListName())).arg(doc.LineCount()));
+    ShowStatus(QStringLiteral("%1\u00A0: %2 lignes.").arg(Quoted(ListName())).arg(doc.LineCount()));
     OfferLookalikes();
     return true;
 }
@@ -154,7 +155,7 @@ void TfListes::OfferLookalikes() {
             CountedText(iCount, "caractère", "caractères") +
             QStringLiteral(" de traitement de texte (apostrophe typographique ’, tiret –, espace "
                            "insécable…) qu'un élève ne tape pas au clavier.\n\nLes remplacer "
-                           "tous par ' - et l'espace ?"),
+                           "tous par ' - et l'espace\u00A0?"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer == QMessageBox::Yes)
         mEditLookalikesClick(this);
@@ -165,13 +166,13 @@ bool TfListes::SaveFile(const QString& sPathIn) {
     // The file the list came from, changed since by another program; a file
     // chosen under another name was asked about by the file dialog.
     if (sTarget == sPath && ChangedOnDisk(sTarget, stamp)) {
-        const auto answer =
-            Ask(QMessageBox::Warning,
-                QStringLiteral("%1 a été modifié par un autre programme depuis son ouverture.\n\n"
-                               "L'enregistrer quand même ? Les modifications de l'autre programme "
-                               "seront perdues.")
-                    .arg(Quoted(ListName())),
-                QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
+        const auto answer = Ask(
+            QMessageBox::Warning,
+            QStringLiteral("%1 a été modifié par un autre programme depuis son ouverture.\n\n"
+                           "L'enregistrer quand même\u00A0? Les modifications de l'autre programme "
+                           "seront perdues.")
+                .arg(Quoted(ListName())),
+            QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
         if (answer != QMessageBox::Save)
             return false;
     }
@@ -179,7 +180,7 @@ bool TfListes::SaveFile(const QString& sPathIn) {
     QString sError;
     if (!WriteListFile(sTarget, sBytes, sError)) {
         Tell(QMessageBox::Warning,
-             QStringLiteral("Impossible d'enregistrer %1 : %2.\n\nLe fichier n'a pas changé.")
+             QStringLiteral("Impossible d'enregistrer %1\u00A0: %2.\n\nLe fichier n'a pas changé.")
                  .arg(Quoted(sTarget), sError));
         return false;
     }
@@ -198,7 +199,7 @@ bool TfListes::MaybeSave() {
     const auto answer =
         Ask(QMessageBox::Warning,
             QStringLiteral("La liste %1 a des modifications qui ne sont pas "
-                           "enregistrées.\n\nLes enregistrer ?")
+                           "enregistrées.\n\nLes enregistrer\u00A0?")
                 .arg(Quoted(ListName())),
             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save) {
@@ -259,7 +260,7 @@ void TfListes::mFileImportClick(QObject* /*Sender*/) {
     QString sError;
     if (!ReadListFile(sChosen, sBytes, sError)) {
         Tell(QMessageBox::Warning,
-             QStringLiteral("Impossible d'ouvrir %1 : %2.").arg(Quoted(sChosen), sError));
+             QStringLiteral("Impossible d'ouvrir %1\u00A0: %2.").arg(Quoted(sChosen), sError));
         return;
     }
     // Words brought in are made UTF-8 without a question: they are new lines.
@@ -267,7 +268,7 @@ void TfListes::mFileImportClick(QObject* /*Sender*/) {
     std::string sText;
     if (encoding != TTextEncoding::Utf8 && !ConvertToUtf8(sBytes, encoding, sText)) {
         Tell(QMessageBox::Warning,
-             QStringLiteral("Impossible de lire %1 : ce n'est pas un texte %2 valide.")
+             QStringLiteral("Impossible de lire %1\u00A0: ce n'est pas un texte %2 valide.")
                  .arg(Quoted(sChosen), EncodingName(encoding)));
         return;
     }

@@ -15,12 +15,6 @@ QString Text(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// The program's own words, with the spaces of French typography; a noun or
-// a finding quoted keeps its bytes.
-QString Typeset(const QString& s) {
-    return Text(FrenchSpaces(s.toStdString()));
-}
-
 // One row: "ligne 12 : " and its first finding, the noun named first when
 // the finding does not quote it ("ligne 3, « chat » : pas de code de règle"),
 // as it is or with its bytes shown, and the line has one (not a blank line).
@@ -32,9 +26,9 @@ QString RowLine(const TRowFindings& row) {
     if (!row.Noun.empty() && sFinding.find(Quoted(row.Noun)) == std::string::npos &&
         sFinding.find(QuotedShown(row.Noun)) == std::string::npos)
         sLine += QStringLiteral(", ") + Text(Quoted(row.Noun));
-    sLine += Typeset(QStringLiteral(" : "));
+    sLine += QStringLiteral("\u00A0: ");
     if (findings.Problems.empty())
-        sLine += Typeset(QStringLiteral("remarque : "));
+        sLine += QStringLiteral("remarque\u00A0: ");
     return sLine + Text(sFinding);
 }
 
@@ -49,18 +43,19 @@ QString FindingsBoxText(const std::vector<TRowFindings>& aFound, const QString& 
                           : iProblems == 0   ? QStringLiteral("une remarque du dictionnaire")
                                              : QStringLiteral("un problème ou une remarque");
     QStringList aLines;
-    aLines << Typeset(CountedText(iRows, QStringLiteral("nom %1 a").arg(sWhose),
-                                  QStringLiteral("noms %1 ont").arg(sWhose)) +
-                      u' ' + sWhat + QStringLiteral(" :"))
+    aLines << CountedText(iRows, QStringLiteral("nom %1 a").arg(sWhose),
+                          QStringLiteral("noms %1 ont").arg(sWhose)) +
+                  u' ' + sWhat + QStringLiteral("\u00A0:")
            << QString();
     for (int i = 0; i < std::min(iRows, iNamedRows); ++i)
         aLines << RowLine(aFound[std::size_t(i)]);
     if (iRows > iNamedRows)
         aLines << QStringLiteral("… et ") + CountedText(iRows - iNamedRows, "autre.", "autres.");
     aLines << QString()
-           << Typeset(QStringLiteral("« Corriger » sélectionne la ligne %1 ; « Continuer quand "
-                                     "même » garde ces noms tels qu'ils sont.")
-                          .arg(aFound.front().Row + 1));
+           << QStringLiteral(
+                  "«\u00A0Corriger\u00A0» sélectionne la ligne %1\u00A0; «\u00A0Continuer quand "
+                  "même\u00A0» garde ces noms tels qu'ils sont.")
+                  .arg(aFound.front().Row + 1);
     return aLines.join(u'\n');
 }
 

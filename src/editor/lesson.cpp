@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString sTitleLead = QStringLiteral("# Leçon : ");
+const QString sTitleLead = QStringLiteral("# Leçon\u00A0: ");
 // The longest name a folder can take on the file systems of a school's
 // machines, in bytes.
 constexpr int iMostNameBytes = 255;
@@ -64,7 +64,7 @@ bool CopyLessonHelp(const QString& sFolder, const QString& sFrom, QString& sErro
         }
         QFile source(sSource);
         if (!source.copy(sTarget)) {
-            sError = QStringLiteral("impossible de copier %1 dans la leçon : %2")
+            sError = QStringLiteral("impossible de copier %1 dans la leçon\u00A0: %2")
                          .arg(sName, WriteFailure(sTarget, source.error(), source.errorString()));
             return false;
         }
@@ -145,16 +145,17 @@ QString FolderNameError(const QString& sName) {
     if (sName.trimmed().isEmpty())
         return QStringLiteral("le nom du dossier est vide");
     if (sName == QLatin1String(".") || sName == QLatin1String(".."))
-        return QStringLiteral("« %1 » désigne un dossier qui existe toujours, pas un nouveau "
-                              "dossier")
+        return QStringLiteral(
+                   "«\u00A0%1\u00A0» désigne un dossier qui existe toujours, pas un nouveau "
+                   "dossier")
             .arg(sName);
     if (sName.contains(u'/'))
-        return QStringLiteral("un nom de dossier ne peut pas contenir « / »");
+        return QStringLiteral("un nom de dossier ne peut pas contenir «\u00A0/\u00A0»");
     if (std::any_of(sName.cbegin(), sName.cend(), IsControlCharacter))
         return QStringLiteral("un nom de dossier ne peut pas contenir de caractère de contrôle "
                               "(retour à la ligne, tabulation…)");
     if (const qsizetype iBytes = QFile::encodeName(sName).size(); iBytes > iMostNameBytes)
-        return QStringLiteral("le nom du dossier est trop long : %1 octets, %2 au plus")
+        return QStringLiteral("le nom du dossier est trop long\u00A0: %1 octets, %2 au plus")
             .arg(iBytes)
             .arg(iMostNameBytes);
     return QString();
@@ -171,6 +172,29 @@ QString SuggestedFolderName(const QString& sTitle) {
     return FolderNameError(sName).isEmpty() ? sName : QString();
 }
 
+namespace {
+
+// Whether sLine is a lesson's title line, "# Leçon : " and the title: the
+// space before the colon a no-break one, or ordinary, as lessons were written
+// before.
+bool TitleOf(std::string_view sLine, std::string_view& sTitle) {
+    constexpr std::string_view sWord = "# Leçon";
+    if (!sLine.starts_with(sWord))
+        return false;
+    sLine.remove_prefix(sWord.size());
+    for (const std::string_view sSpace : {"\u00A0", " "})
+        if (sLine.starts_with(sSpace)) {
+            sLine.remove_prefix(sSpace.size());
+            break;
+        }
+    if (!sLine.starts_with(": "))
+        return false;
+    sTitle = sLine.substr(2);
+    return true;
+}
+
+} // namespace
+
 std::string LessonListText(const TListDocument& doc, const std::vector<int>& aRows,
                            const TLessonPlan& plan) {
     const std::string sEnd(LineEndBytes(doc.NewLineEnd()));
@@ -181,7 +205,7 @@ std::string LessonListText(const TListDocument& doc, const std::vector<int>& aRo
     const QString sWhen = QLocale(QLocale::French, QLocale::France)
                               .toString(plan.Made, QStringLiteral("d MMMM yyyy 'à' HH:mm"));
     std::string sText = OneLine(sTitleLead + plan.Title) + sEnd;
-    sText += OneLine(QStringLiteral("# Faite le %1 à partir %2 :").arg(sWhen, sFrom)) + sEnd;
+    sText += OneLine(QStringLiteral("# Faite le %1 à partir %2\u00A0:").arg(sWhen, sFrom)) + sEnd;
     sText += OneLine(QStringLiteral("# %1.").arg(plan.Choice)) + sEnd;
     sText += sEnd;
     for (const int iRow : aRows) {
@@ -195,12 +219,11 @@ QString LessonTitle(std::string_view sList) {
     std::vector<TListLine> aLines;
     std::string_view sTail;
     SplitListLines(sList, aLines, sTail);
-    const std::string sLead = sTitleLead.toStdString();
     for (const TListLine& line : aLines) {
         if (LineKindOf(line.Text) != TLineKind::Comment)
             break;
-        if (line.Text.substr(0, sLead.size()) == sLead)
-            return QString::fromUtf8(line.Text.substr(sLead.size())).trimmed();
+        if (std::string_view sTitle; TitleOf(line.Text, sTitle))
+            return QString::fromUtf8(sTitle).trimmed();
     }
     return QString();
 }
@@ -209,11 +232,12 @@ bool WriteLesson(const TLessonPlan& plan, std::string_view sList, bool bReplace,
     const QFileInfo folder(plan.Folder);
     const QString sListPath = QDir(plan.Folder).filePath(QString::fromLatin1(sNounsFileName));
     if (folder.exists() && !folder.isDir()) {
-        sError = QStringLiteral("« %1 » existe déjà et n'est pas un dossier").arg(plan.Folder);
+        sError =
+            QStringLiteral("«\u00A0%1\u00A0» existe déjà et n'est pas un dossier").arg(plan.Folder);
         return false;
     }
     if (folder.exists() && !bReplace) {
-        sError = QStringLiteral("le dossier « %1 » existe déjà").arg(plan.Folder);
+        sError = QStringLiteral("le dossier «\u00A0%1\u00A0» existe déjà").arg(plan.Folder);
         return false;
     }
     // A lesson made in the folder of its own list would put part of the
@@ -222,18 +246,20 @@ bool WriteLesson(const TLessonPlan& plan, std::string_view sList, bool bReplace,
         QFileInfo(sListPath).canonicalFilePath() ==
             QFileInfo(plan.SourceList).canonicalFilePath() &&
         QFileInfo::exists(sListPath)) {
-        sError = QStringLiteral("la leçon remplacerait la liste dont elle est tirée, « %1 »")
-                     .arg(plan.SourceList);
+        sError =
+            QStringLiteral("la leçon remplacerait la liste dont elle est tirée, «\u00A0%1\u00A0»")
+                .arg(plan.SourceList);
         return false;
     }
     if (!QDir().mkpath(plan.Folder)) {
         sError =
-            QStringLiteral("impossible de créer le dossier « %1 » : %2")
+            QStringLiteral("impossible de créer le dossier «\u00A0%1\u00A0»\u00A0: %2")
                 .arg(plan.Folder, WriteFailure(plan.Folder, QFileDevice::UnspecifiedError, {}));
         return false;
     }
     if (!WriteListFile(sListPath, sList, sError)) {
-        sError = QStringLiteral("impossible d'écrire « %1 » : %2").arg(sListPath, sError);
+        sError =
+            QStringLiteral("impossible d'écrire «\u00A0%1\u00A0»\u00A0: %2").arg(sListPath, sError);
         return false;
     }
     const QString sFrom =

@@ -144,15 +144,16 @@ void TfLesson::btBrowseClick(QObject* /*Sender*/) {
 void TfLesson::accept() {
     const QString sTitle = edTitle->text().trimmed();
     if (sTitle.isEmpty()) {
-        Tell(QStringLiteral("Donnez un titre à la leçon : il la nomme dans le menu et en tête de "
-                            "sa liste."));
+        Tell(QStringLiteral(
+            "Donnez un titre à la leçon\u00A0: il la nomme dans le menu et en tête de "
+            "sa liste."));
         edTitle->setFocus();
         return;
     }
     const QString sName = edName->text().trimmed();
     if (const QString sError = FolderNameError(sName); !sError.isEmpty()) {
-        Tell(
-            QStringLiteral("« %1 » ne peut pas être le nom d'un dossier : %2.").arg(sName, sError));
+        Tell(QStringLiteral("«\u00A0%1\u00A0» ne peut pas être le nom d'un dossier\u00A0: %2.")
+                 .arg(sName, sError));
         edName->setFocus();
         return;
     }
@@ -174,11 +175,12 @@ void TfLesson::accept() {
     }
     bool bReplace = false;
     if (QFileInfo(sFolder).isDir()) {
-        QMessageBox box(QMessageBox::Question, sCaption,
-                        QStringLiteral("Le dossier « %1 » existe déjà.\n\nRemplacer sa liste par "
-                                       "celle de la leçon ? Ses autres fichiers restent.")
-                            .arg(QDir::toNativeSeparators(sFolder)),
-                        QMessageBox::Yes | QMessageBox::No, this);
+        QMessageBox box(
+            QMessageBox::Question, sCaption,
+            QStringLiteral("Le dossier «\u00A0%1\u00A0» existe déjà.\n\nRemplacer sa liste par "
+                           "celle de la leçon\u00A0? Ses autres fichiers restent.")
+                .arg(QDir::toNativeSeparators(sFolder)),
+            QMessageBox::Yes | QMessageBox::No, this);
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(QMessageBox::No);
         if (box.exec() != QMessageBox::Yes)
@@ -196,7 +198,7 @@ void TfLesson::accept() {
     made.Made = QDateTime::currentDateTime();
     QString sError;
     if (!WriteLesson(made, LessonListText(doc, aRows, made), bReplace, sError)) {
-        Tell(QStringLiteral("La leçon n'a pas été créée : %1.").arg(sError));
+        Tell(QStringLiteral("La leçon n'a pas été créée\u00A0: %1.").arg(sError));
         return;
     }
     plan = made;

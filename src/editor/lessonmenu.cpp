@@ -68,10 +68,11 @@ std::unique_ptr<TWorksheet> AskWorksheet(QWidget* pParent, const TListDocument& 
                                          const TWordLookup* pDictionary) {
     TPaperNouns nouns = PrintableNouns(doc);
     if (nouns.Nouns.empty()) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Listes Plurinoms"),
-                        QStringLiteral("La liste n'a aucun nom que l'exercice puisse demander : "
-                                       "il n'y a rien à mettre sur papier."),
-                        QMessageBox::Ok, pParent);
+        QMessageBox box(
+            QMessageBox::Information, QStringLiteral("Listes Plurinoms"),
+            QStringLiteral("La liste n'a aucun nom que l'exercice puisse demander\u00A0: "
+                           "il n'y a rien à mettre sur papier."),
+            QMessageBox::Ok, pParent);
         box.exec();
         return nullptr;
     }
@@ -135,7 +136,7 @@ void TfListes::mLessonNewClick(QObject* /*Sender*/) {
     if (dialog.exec() != QDialog::Accepted)
         return;
     const TLessonPlan& plan = dialog.Plan();
-    QString sMade = QStringLiteral("Leçon « %1 » créée dans %2 (%3 noms).")
+    QString sMade = QStringLiteral("Leçon «\u00A0%1\u00A0» créée dans %2 (%3 noms).")
                         .arg(plan.Title, Native(plan.Folder))
                         .arg(dialog.NounsMade());
     if (dialog.PutInMenu()) {
@@ -145,7 +146,7 @@ void TfListes::mLessonNewClick(QObject* /*Sender*/) {
             PutLessonInMenu(UserApplicationsDir(), plan.Title, plan.Folder, sDrill, sError)
                 .isEmpty()) {
             Tell(QMessageBox::Warning, sMade + QStringLiteral("\n\nElle n'a pas été mise dans le "
-                                                              "menu : %1.")
+                                                              "menu\u00A0: %1.")
                                                    .arg(sError));
             return;
         }
@@ -166,11 +167,12 @@ void TfListes::mLessonMenuClick(QObject* /*Sender*/) {
     if (sFolder.isEmpty())
         return;
     if (QFileInfo(sFolder) == QFileInfo(sListFolder) && !stack.isClean()) {
-        const auto answer = Ask(QMessageBox::Question,
-                                QStringLiteral("La liste a des modifications qui ne sont pas "
-                                               "enregistrées : le programme d'exercice lit la "
-                                               "liste enregistrée.\n\nL'enregistrer d'abord ?"),
-                                QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save);
+        const auto answer =
+            Ask(QMessageBox::Question,
+                QStringLiteral("La liste a des modifications qui ne sont pas "
+                               "enregistrées\u00A0: le programme d'exercice lit la "
+                               "liste enregistrée.\n\nL'enregistrer d'abord\u00A0?"),
+                QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save);
         if (answer != QMessageBox::Save || !SaveFile(sPath))
             return;
     }
@@ -188,7 +190,7 @@ void TfListes::mLessonMenuClick(QObject* /*Sender*/) {
     const QString sOwnTitle = bRead ? LessonTitle(sList) : QString();
     QInputDialog dialog(this);
     dialog.setWindowTitle(QStringLiteral("Mettre dans le menu"));
-    dialog.setLabelText(QStringLiteral("Titre de la leçon dans le menu :"));
+    dialog.setLabelText(QStringLiteral("Titre de la leçon dans le menu\u00A0:"));
     dialog.setTextValue(sOwnTitle.isEmpty() ? QFileInfo(sFolder).fileName() : sOwnTitle);
     FitTitleBar(dialog);
     if (dialog.exec() != QDialog::Accepted)
@@ -200,10 +202,10 @@ void TfListes::mLessonMenuClick(QObject* /*Sender*/) {
                          : PutLessonInMenu(UserApplicationsDir(), sTitle, sFolder, sDrill, sError);
     if (sEntry.isEmpty()) {
         Tell(QMessageBox::Warning,
-             QStringLiteral("La leçon n'a pas été mise dans le menu : %1.").arg(sError));
+             QStringLiteral("La leçon n'a pas été mise dans le menu\u00A0: %1.").arg(sError));
         return;
     }
-    ShowStatus(QStringLiteral("« Plurinoms — %1 » est dans le menu des applications.")
+    ShowStatus(QStringLiteral("«\u00A0Plurinoms — %1\u00A0» est dans le menu des applications.")
                    .arg(sTitle.trimmed()));
 }
 
@@ -251,7 +253,7 @@ void TfListes::mFilePrintClick(QObject* /*Sender*/) {
         Tell(QMessageBox::Warning, QStringLiteral("L'impression n'a pas pu commencer."));
         return;
     }
-    ShowStatus(QStringLiteral("Envoyé à l'imprimante : %1.").arg(Pages(iPages)));
+    ShowStatus(QStringLiteral("Envoyé à l'imprimante\u00A0: %1.").arg(Pages(iPages)));
 }
 
 void TfListes::mFileExportPdfClick(QObject* /*Sender*/) {

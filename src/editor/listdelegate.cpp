@@ -70,11 +70,11 @@ QString LineItemText(const std::string& sRowNoun, const std::string& sLine) {
     const QString sNoun = QString::fromStdString(noun.Singular);
     if (noun.Kind == cGivenKind)
         return (noun.Singular == sRowNoun ? QString() : sNoun + u' ') + QStringLiteral("= ") +
-               GivenText(sPlural, sPlural2) + QStringLiteral(" : pluriel donné");
+               GivenText(sPlural, sPlural2) + QStringLiteral("\u00A0: pluriel donné");
     QString sGives = QString::fromStdString(PluralsText(sPlural, sPlural2));
     if (sGives.isEmpty())
         sGives = QStringLiteral("aucun pluriel");
-    return sNoun + QStringLiteral(" : ") + sGives + QStringLiteral(" (code ") +
+    return sNoun + QStringLiteral("\u00A0: ") + sGives + QStringLiteral(" (code ") +
            QChar::fromLatin1(noun.Kind) + u')';
 }
 
@@ -99,7 +99,7 @@ void FillKindChooser(QComboBox& chooser, const QString& sNoun, char cSuggested,
         if (sGives.isEmpty())
             sGives = QStringLiteral("aucun pluriel");
         QString sItem = QChar::fromLatin1(cKind) + QStringLiteral(" — ") + sGives +
-                        QStringLiteral(" : ") + QString::fromStdString(KindMeaning(cKind));
+                        QStringLiteral("\u00A0: ") + QString::fromStdString(KindMeaning(cKind));
         if (cKind == cSuggested)
             sItem += QStringLiteral(" (suggéré)");
         chooser.addItem(sItem, QString(QChar::fromLatin1(cKind)));
@@ -148,7 +148,7 @@ QWidget* TListDelegate::CreateChooser(QWidget* pParent, const QModelIndex& index
     FillKindChooser(*pChooser, sNoun, sSuggested.isEmpty() ? 0 : sSuggested.at(0).toLatin1(),
                     index.data(TListModel::ChooserLinesRole).toStringList(),
                     index.data(TListModel::SuggestedLineRole).toString());
-    pChooser->setAccessibleName(QStringLiteral("Code de « %1 »").arg(sNoun));
+    pChooser->setAccessibleName(QStringLiteral("Code de «\u00A0%1\u00A0»").arg(sNoun));
     // The items say more than the cell is wide.
     pChooser->view()->setMinimumWidth(pChooser->view()->sizeHintForColumn(0));
     // A choice is the edit: taken at once, whether by the mouse, Enter or a code's key.

@@ -205,7 +205,7 @@ void TfListes::ConnectHandlers() {
     // is no shortcut).
     const auto named = [](const QString& sAction, QString sStep) {
         return sStep.isEmpty() ? sAction
-                               : sAction + QStringLiteral(" : ") + sStep.replace(u'&', "&&");
+                               : sAction + QStringLiteral("\u00A0: ") + sStep.replace(u'&', "&&");
     };
     connect(&stack, &QUndoStack::undoTextChanged, this, [this, named](const QString& sText) {
         mEditUndo->setText(named(QStringLiteral("&Annuler"), sText));
@@ -215,8 +215,9 @@ void TfListes::ConnectHandlers() {
     });
     mEditUndo->setEnabled(stack.canUndo());
     mEditRedo->setEnabled(stack.canRedo());
-    connect(&model, &TListModel::editRefused, this,
-            [this](const QString& sReason) { ShowStatus(QStringLiteral("Refusé : ") + sReason); });
+    connect(&model, &TListModel::editRefused, this, [this](const QString& sReason) {
+        ShowStatus(QStringLiteral("Refusé\u00A0: ") + sReason);
+    });
 
     connect(cbCode, &QComboBox::currentIndexChanged, this, Guard([this] {
                 const QString sKind = cbCode->currentData().toString();
@@ -305,8 +306,9 @@ void TfListes::dropEvent(QDropEvent* pEvent) {
 
 void TfListes::mHelpAboutClick(QObject* /*Sender*/) {
     Tell(QMessageBox::Information,
-         QStringLiteral("%1 %2\n\nL'éditeur des listes de noms de Plurinoms : le code de chaque "
-                        "nom, le pluriel que l'exercice acceptera et les problèmes que le "
-                        "vérificateur y trouve, avant que la classe ne les rencontre.")
+         QStringLiteral(
+             "%1 %2\n\nL'éditeur des listes de noms de Plurinoms\u00A0: le code de chaque "
+             "nom, le pluriel que l'exercice acceptera et les problèmes que le "
+             "vérificateur y trouve, avant que la classe ne les rencontre.")
              .arg(sProgramTitle, QCoreApplication::applicationVersion()));
 }

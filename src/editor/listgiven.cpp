@@ -39,7 +39,7 @@ bool TListModel::GiveCurrentPlurals(int iRow) {
     return SetLine(
         iRow,
         FormatNounLine(noun.Singular, cGivenKind, GivenLineFree(sFree, false, sPlural, sPlural2)),
-        QStringLiteral("Code de « %1 »").arg(FromUtf8(noun.Singular)));
+        QStringLiteral("Code de «\u00A0%1\u00A0»").arg(FromUtf8(noun.Singular)));
 }
 
 bool TListModel::SetGivenPlurals(int iRow, const QString& sValue) {
@@ -49,8 +49,8 @@ bool TListModel::SetGivenPlurals(int iRow, const QString& sValue) {
         return false;
     }
     if (sText.find('#') != std::string::npos) {
-        emit editRefused(QStringLiteral(
-            "« # » commence un commentaire : il ne peut pas figurer dans un pluriel"));
+        emit editRefused(QStringLiteral("«\u00A0#\u00A0» commence un commentaire\u00A0: il ne peut "
+                                        "pas figurer dans un pluriel"));
         return false;
     }
     const TGivenPlural given = ReadGivenPlural(sText);
@@ -64,5 +64,5 @@ bool TListModel::SetGivenPlurals(int iRow, const QString& sValue) {
         iRow,
         FormatNounLine(sNoun, cGivenKind,
                        GivenLineFree(NounLineFree(sLine), true, given.Plural, given.Plural2)),
-        QStringLiteral("Pluriel de « %1 »").arg(FromUtf8(sNoun)));
+        QStringLiteral("Pluriel de «\u00A0%1\u00A0»").arg(FromUtf8(sNoun)));
 }

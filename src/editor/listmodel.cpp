@@ -29,7 +29,7 @@ QString Reading(const TListModel::TRowInfo& info) {
     case TLineKind::Blank:
         return QStringLiteral("ligne vide");
     case TLineKind::Comment:
-        return QStringLiteral("commentaire : ") + info.Noun.mid(1).trimmed();
+        return QStringLiteral("commentaire\u00A0: ") + info.Noun.mid(1).trimmed();
     case TLineKind::Noun:
         s = info.Noun + QStringLiteral(", code ") + info.Code;
         break;
@@ -48,9 +48,9 @@ QString Reading(const TListModel::TRowInfo& info) {
     else
         s += QStringLiteral(", pluriel accepté ") + info.Plurals;
     for (const QString& sProblem : info.Problems)
-        s += QStringLiteral(", problème : ") + sProblem;
+        s += QStringLiteral(", problème\u00A0: ") + sProblem;
     for (const QString& sRemark : info.Remarks)
-        s += QStringLiteral(", remarque : ") + sRemark;
+        s += QStringLiteral(", remarque\u00A0: ") + sRemark;
     return s;
 }
 
@@ -59,7 +59,7 @@ QString Reading(const TListModel::TRowInfo& info) {
 QString FindingsText(const TListModel::TRowInfo& info, const QString& sBetween) {
     QStringList aFindings = info.Problems;
     for (const QString& sRemark : info.Remarks)
-        aFindings << QStringLiteral("remarque : ") + sRemark;
+        aFindings << QStringLiteral("remarque\u00A0: ") + sRemark;
     return aFindings.join(sBetween);
 }
 
@@ -193,7 +193,7 @@ QVariant TListModel::data(const QModelIndex& index, int iRole) const {
             return info.Noun;
         case colCode:
             if (bSuggested)
-                return iRole == Qt::EditRole ? sSuggested : sSuggested + QStringLiteral(" ?");
+                return iRole == Qt::EditRole ? sSuggested : sSuggested + QStringLiteral("\u00A0?");
             // A code that names no rule is not offered: the chooser starts
             // on the one to suggest.
             if (iRole == Qt::EditRole &&
@@ -203,7 +203,7 @@ QVariant TListModel::data(const QModelIndex& index, int iRole) const {
         case colPlural:
             return iRole == Qt::EditRole ? info.Given : info.Plurals;
         case colProblem:
-            return FindingsText(info, QStringLiteral(" ; "));
+            return FindingsText(info, QStringLiteral("\u00A0; "));
         }
         break;
     case Qt::AccessibleTextRole:
@@ -219,12 +219,12 @@ QVariant TListModel::data(const QModelIndex& index, int iRole) const {
             return info.Plurals.isEmpty() ? QString()
                                           : QStringLiteral("pluriel accepté ") + info.Plurals;
         case colProblem:
-            return FindingsText(info, QStringLiteral(" ; "));
+            return FindingsText(info, QStringLiteral("\u00A0; "));
         }
         break;
     case Qt::ToolTipRole:
         if (index.column() == colCode && bSuggested)
-            return QStringLiteral("Code suggéré : ") + sSuggested + QStringLiteral(" (") +
+            return QStringLiteral("Code suggéré\u00A0: ") + sSuggested + QStringLiteral(" (") +
                    FromUtf8(KindMeaning(info.Suggested)) +
                    QStringLiteral("). Choisissez un code pour le confirmer.");
         if (index.column() == colCode && !info.Code.isEmpty())
@@ -306,8 +306,9 @@ bool TListModel::setData(const QModelIndex& index, const QVariant& value, int iR
             QStringList aCodes;
             for (const char cKind : aRuleKinds)
                 aCodes << QString(QChar::fromLatin1(cKind));
-            emit editRefused(QStringLiteral("« %1 » n'est pas un code de règle (codes : %2)")
-                                 .arg(sValue, aCodes.join(u' ')));
+            emit editRefused(
+                QStringLiteral("«\u00A0%1\u00A0» n'est pas un code de règle (codes\u00A0: %2)")
+                    .arg(sValue, aCodes.join(u' ')));
             return false;
         }
         return SetCode(iRow, sCode[0]);
@@ -329,7 +330,7 @@ bool TListModel::setData(const QModelIndex& index, const QVariant& value, int iR
         emit editRefused(FromUtf8(sError));
         return false;
     }
-    const QString sAction = QStringLiteral("Nom « %1 »").arg(FromUtf8(sNoun));
+    const QString sAction = QStringLiteral("Nom «\u00A0%1\u00A0»").arg(FromUtf8(sNoun));
     if (kind == TLineKind::Noun)
         return SetLine(iRow, FormatNounLine(sNoun, NounLineCode(sLine), NounLineFree(sLine)),
                        sAction);
@@ -345,7 +346,7 @@ bool TListModel::SetCode(int iRow, char cKind) {
                                   ? RuleLineFree(NounLineFree(sLine), NounLineCode(sLine) == "=")
                                   : std::string();
     return SetLine(iRow, FormatNounLine(NounLineNoun(sLine), cKind, sFree),
-                   QStringLiteral("Code de « %1 »").arg(Info(iRow).Noun));
+                   QStringLiteral("Code de «\u00A0%1\u00A0»").arg(Info(iRow).Noun));
 }
 
 bool TListModel::SetLine(int iRow, std::string sText, const QString& sAction) {

@@ -78,7 +78,8 @@ bool TListModel::SetNounLine(int iRow, const std::string& sLine) {
     TGivenPlural given;
     if (LineKindOf(sLine) != TLineKind::Noun || !ParseNounLine(sLine, noun, given) ||
         (noun.Kind == cGivenKind && !given.Taken())) {
-        emit editRefused(QStringLiteral("« %1 » n'est pas une ligne de nom").arg(FromUtf8(sLine)));
+        emit editRefused(
+            QStringLiteral("«\u00A0%1\u00A0» n'est pas une ligne de nom").arg(FromUtf8(sLine)));
         return false;
     }
     const std::string_view sOld = doc.Text(iRow);
@@ -89,7 +90,7 @@ bool TListModel::SetNounLine(int iRow, const std::string& sLine) {
                                   ? GivenLineFree(sOldFree, bWasGiven, given.Plural, given.Plural2)
                                   : RuleLineFree(sOldFree, bWasGiven);
     return SetLine(iRow, FormatNounLine(noun.Singular, noun.Kind, sFree),
-                   QStringLiteral("Ligne de « %1 »").arg(FromUtf8(noun.Singular)));
+                   QStringLiteral("Ligne de «\u00A0%1\u00A0»").arg(FromUtf8(noun.Singular)));
 }
 
 QStringList TListModel::ChooserLines(int iRow) const {
@@ -119,5 +120,6 @@ QString ChangeText(const TSuggestion& suggestion) {
     if (suggestion.Change == TNounChange::None || suggestion.Kind == 0)
         return QString();
     return FromUtf8(suggestion.Typed) + QStringLiteral(" → ") + FromUtf8(suggestion.Singular) +
-           QStringLiteral(", code ") + QChar::fromLatin1(suggestion.Kind) + QStringLiteral(" ?");
+           QStringLiteral(", code ") + QChar::fromLatin1(suggestion.Kind) +
+           QStringLiteral("\u00A0?");
 }

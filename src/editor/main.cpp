@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!args.Error.isEmpty()) {
-        std::fprintf(stderr, "plurinoms-listes : %s\n%s", args.Error.toLocal8Bit().constData(),
+        std::fprintf(stderr, "plurinoms-listes\u00A0: %s\n%s", args.Error.toLocal8Bit().constData(),
                      EditorUsage().toLocal8Bit().constData());
         return 2;
     }

@@ -97,12 +97,12 @@ void RefreshMenuCache(const QString& sDir) {
 QString FolderError(const QString& sFolder) {
     const QFileInfo folder(sFolder);
     if (!folder.exists())
-        return QStringLiteral("le dossier « %1 » n'existe pas").arg(sFolder);
+        return QStringLiteral("le dossier «\u00A0%1\u00A0» n'existe pas").arg(sFolder);
     if (!folder.isDir())
-        return QStringLiteral("« %1 » n'est pas un dossier").arg(sFolder);
+        return QStringLiteral("«\u00A0%1\u00A0» n'est pas un dossier").arg(sFolder);
     const QFileInfo list(QDir(sFolder).filePath(QString::fromLatin1(sNounsFileName)));
     if (!list.isFile() || !list.isReadable())
-        return QStringLiteral("le dossier « %1 » n'a pas de liste %2 lisible")
+        return QStringLiteral("le dossier «\u00A0%1\u00A0» n'a pas de liste %2 lisible")
             .arg(sFolder, list.fileName());
     return QString();
 }
@@ -132,7 +132,7 @@ QString EntryValueError(const QString& sText) {
     for (const QChar c : sText) {
         const bool bEscaped = c == u'\n' || c == u'\t' || c == u'\r';
         if (IsControlCharacter(c) && !bEscaped)
-            return QStringLiteral("« %1 » contient un caractère de contrôle (U+%2)")
+            return QStringLiteral("«\u00A0%1\u00A0» contient un caractère de contrôle (U+%2)")
                 .arg(QString(sText).replace(c, u'?'))
                 .arg(uint(c.unicode()), 4, 16, QChar(u'0'));
     }
@@ -234,8 +234,9 @@ QString PutLessonInMenu(const QString& sDir, const QString& sTitleIn, const QStr
     else if (sDrill.contains(u'%'))
         // Written %%, as the rules say, but the launchers of GLib look for a
         // program of that name before they read the %% as one %.
-        sError = QStringLiteral("le chemin du programme d'exercice « %1 » contient « % », "
-                                "qu'un lanceur de menu ne sait pas lire")
+        sError = QStringLiteral(
+                     "le chemin du programme d'exercice «\u00A0%1\u00A0» contient «\u00A0%\u00A0», "
+                     "qu'un lanceur de menu ne sait pas lire")
                      .arg(sDrill);
     else if (sError = EntryValueError(sTitle); sError.isEmpty())
         if (sError = EntryValueError(sPath); sError.isEmpty())
@@ -244,8 +245,9 @@ QString PutLessonInMenu(const QString& sDir, const QString& sTitleIn, const QStr
     if (!sError.isEmpty())
         return QString();
     if (!QDir().mkpath(sDir)) {
-        sError = QStringLiteral("impossible de créer le dossier des menus « %1 » : %2")
-                     .arg(sDir, WriteFailure(sDir, QFileDevice::UnspecifiedError, {}, sWithRights));
+        sError =
+            QStringLiteral("impossible de créer le dossier des menus «\u00A0%1\u00A0»\u00A0: %2")
+                .arg(sDir, WriteFailure(sDir, QFileDevice::UnspecifiedError, {}, sWithRights));
         return QString();
     }
     const QString sFile = QDir(sDir).filePath(LessonEntryId(sPath));
@@ -257,7 +259,7 @@ QString PutLessonInMenu(const QString& sDir, const QString& sTitleIn, const QStr
                              QFileDevice::ReadGroup | QFileDevice::ReadOther) ||
         !file.commit()) {
         sError =
-            QStringLiteral("impossible d'écrire « %1 » : %2")
+            QStringLiteral("impossible d'écrire «\u00A0%1\u00A0»\u00A0: %2")
                 .arg(sFile, WriteFailure(sFile, file.error(), file.errorString(), sWithRights));
         return QString();
     }
@@ -300,7 +302,7 @@ bool RemoveLessonFromMenu(const QString& sDir, const QString& sFolder, QString& 
         if (FolderKey(entry.Folder) == sKey)
             aFiles << entry.File;
     if (aFiles.isEmpty()) {
-        sError = QStringLiteral("aucune leçon du dossier « %1 » n'est dans le menu (%2)")
+        sError = QStringLiteral("aucune leçon du dossier «\u00A0%1\u00A0» n'est dans le menu (%2)")
                      .arg(sPath, sDir);
         return false;
     }
@@ -308,7 +310,7 @@ bool RemoveLessonFromMenu(const QString& sDir, const QString& sFolder, QString& 
         QFile file(sFile);
         if (!file.remove()) {
             sError =
-                QStringLiteral("impossible de retirer « %1 » : %2")
+                QStringLiteral("impossible de retirer «\u00A0%1\u00A0»\u00A0: %2")
                     .arg(sFile, WriteFailure(sFile, file.error(), file.errorString(), sWithRights));
             return false;
         }

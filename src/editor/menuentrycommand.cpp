@@ -20,8 +20,9 @@ const QString sTitle = QStringLiteral("--titre");
 const QString sSystem = QStringLiteral("--systeme");
 
 void Say(std::FILE* pStream, const QString& sText) {
-    std::fputs((QStringLiteral("plurinoms-listes : ") + sText + u'\n').toLocal8Bit().constData(),
-               pStream);
+    std::fputs(
+        (QStringLiteral("plurinoms-listes\u00A0: ") + sText + u'\n').toLocal8Bit().constData(),
+        pStream);
 }
 
 // Whether every user can enter sFolder and read its list, as the drill
@@ -74,7 +75,7 @@ TMenuCommand ParseMenuCommand(const QStringList& aArgs) {
             continue;
         }
         if (sArg != sMenu && sArg != sRemove && sArg != sTitle) {
-            command.Error = QStringLiteral("« %1 » n'a pas sa place ici").arg(sArg);
+            command.Error = QStringLiteral("«\u00A0%1\u00A0» n'a pas sa place ici").arg(sArg);
             break;
         }
         if (i + 1 == aArgs.size()) {
@@ -133,8 +134,8 @@ int RunMenuCommand(int argc, char** argv, const QStringList& aArgs) {
             Say(stderr, sError);
             return 1;
         }
-        Say(stdout,
-            QStringLiteral("la leçon du dossier « %1 » est retirée du menu.").arg(command.Folder));
+        Say(stdout, QStringLiteral("la leçon du dossier «\u00A0%1\u00A0» est retirée du menu.")
+                        .arg(command.Folder));
         return 0;
     }
     const QString sDrill = LessonDrill(QCoreApplication::applicationDirPath(), sError);
@@ -148,12 +149,14 @@ int RunMenuCommand(int argc, char** argv, const QStringList& aArgs) {
         Say(stderr, sError);
         return 1;
     }
-    Say(stdout, QStringLiteral("la leçon « %1 » est dans le menu : %2")
+    Say(stdout, QStringLiteral("la leçon «\u00A0%1\u00A0» est dans le menu\u00A0: %2")
                     .arg(command.Title.trimmed(), sEntry));
     if (command.System && !ReadableByAll(command.Folder))
-        Say(stderr, QStringLiteral("attention : le dossier « %1 » ou sa liste n'est pas lisible "
-                                   "par tous les utilisateurs, à qui l'exercice ne montrera rien")
-                        .arg(command.Folder));
+        Say(stderr,
+            QStringLiteral(
+                "attention\u00A0: le dossier «\u00A0%1\u00A0» ou sa liste n'est pas lisible "
+                "par tous les utilisateurs, à qui l'exercice ne montrera rien")
+                .arg(command.Folder));
     return 0;
 }
 
@@ -164,7 +167,8 @@ QString MenuCommandUsage() {
                "       plurinoms-listes --retirer DOSSIER [--systeme]\n"
                "Met dans le menu des applications, ou en retire, la leçon du DOSSIER (qui "
                "contient\n"
-               "sa liste plurinoms.txt) : l'entrée « Plurinoms — TITRE » lance l'exercice dans ce\n"
+               "sa liste plurinoms.txt)\u00A0: l'entrée «\u00A0Plurinoms — TITRE\u00A0» lance "
+               "l'exercice dans ce\n"
                "dossier. Sans fenêtre ni écran.\n"
                "\n"
                "  --menu DOSSIER    met la leçon du DOSSIER dans le menu\n"

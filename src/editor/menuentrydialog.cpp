@@ -59,8 +59,8 @@ void TfMenuLessons::btRemoveClick(QObject* /*Sender*/) {
     Reload();
     if (!aErrors.isEmpty()) {
         QMessageBox box(QMessageBox::Warning, windowTitle(),
-                        QStringLiteral("Une leçon n'a pas été retirée du menu : %1.")
-                            .arg(aErrors.join(QStringLiteral(" ; "))),
+                        QStringLiteral("Une leçon n'a pas été retirée du menu\u00A0: %1.")
+                            .arg(aErrors.join(QStringLiteral("\u00A0; "))),
                         QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.exec();

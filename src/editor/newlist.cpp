@@ -91,7 +91,7 @@ std::string CodeLines() {
         const std::string sNext = "#       ";
         if (cKind == cGivenKind) {
             sLines += Wrapped(
-                FrenchSpaces(KindMeaning(cKind) + " ; un second pluriel accepté suit « / » :"),
+                FrenchSpaces(KindMeaning(cKind) + "\u00A0; un second pluriel accepté suit «\u00A0/\u00A0»\u00A0:"),
                 sCode, sNext);
             sLines +=
                 ExampleLine("vœu", cKind, " vœux") + ExampleLine("aïeul", cKind, " aïeux / aïeuls");
@@ -107,23 +107,23 @@ std::string CodeLines() {
 } // namespace
 
 std::string NewListHeader(const TEditorNames& names) {
-    return Paragraph("Liste de noms pour l'exercice « Le pluriel des plurinoms ».") + "#\n" +
-           Paragraph("Une ligne par nom : le nom au singulier dans les caractères 1 à 30, "
+    return Paragraph("Liste de noms pour l'exercice «\u00A0Le pluriel des plurinoms\u00A0».") + "#\n" +
+           Paragraph("Une ligne par nom\u00A0: le nom au singulier dans les caractères 1 à 30, "
                      "complété par des espaces, puis le code de règle au caractère 31. Tapez "
                      "le nom dans la colonne " +
                      Quoted(names.NounColumn) + " et choisissez son code dans la colonne " +
                      Quoted(names.CodeColumn) +
-                     " : l'éditeur écrit la ligne. Les lignes vides et celles qui commencent "
-                     "par « # », comme celles-ci, sont des commentaires.") +
-           "#\n" + Paragraph("Codes de règle :") + CodeLines() + "#\n" +
+                     "\u00A0: l'éditeur écrit la ligne. Les lignes vides et celles qui commencent "
+                     "par «\u00A0#\u00A0», comme celles-ci, sont des commentaires.") +
+           "#\n" + Paragraph("Codes de règle\u00A0:") + CodeLines() + "#\n" +
            Paragraph("Après le code, et après le pluriel donné, un commentaire commence par "
-                     "« # ». Le commentaire « # vérifié » dit que vous avez vérifié le "
-                     "pluriel : le dictionnaire n'en fait plus de remarque.") +
+                     "«\u00A0#\u00A0». Le commentaire «\u00A0# vérifié\u00A0» dit que vous avez vérifié le "
+                     "pluriel\u00A0: le dictionnaire n'en fait plus de remarque.") +
            ExampleLine("richelieu", 'l', "  # vérifié") + "#\n" +
            Paragraph("La colonne " + Quoted(names.PluralColumn) +
                      " montre le pluriel que l'exercice attendra, la colonne " +
                      Quoted(names.ProblemColumn) + " ce qui ne va pas dans la ligne.") +
-           Paragraph("Pour essayer la liste : " + names.TryItem +
-                     ". Pour en donner une partie à une classe : " + names.LessonItem) +
+           Paragraph("Pour essayer la liste\u00A0: " + names.TryItem +
+                     ". Pour en donner une partie à une classe\u00A0: " + names.LessonItem) +
            "\n";
 }

@@ -24,16 +24,17 @@ void TfListes::mFileTryClick(QObject* /*Sender*/) {
     if (list.fileName() != sListName) {
         const QString sTarget = QDir(sFolder).filePath(sListName);
         const bool bThere = QFileInfo::exists(sTarget);
-        const auto answer = Ask(
-            QMessageBox::Question,
-            QStringLiteral("Le programme d'exercice lit toujours la liste %1 de son dossier, et "
-                           "celle-ci s'appelle « %2 ».\n\nL'enregistrer sous %1 dans ce dossier "
-                           "pour l'essayer ? L'éditeur continuera sur ce fichier.%3")
-                .arg(sListName, list.fileName(),
-                     bThere ? QStringLiteral(" Le fichier %1 qui s'y trouve sera remplacé.")
-                                  .arg(sListName)
-                            : QString()),
-            QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save);
+        const auto answer =
+            Ask(QMessageBox::Question,
+                QStringLiteral(
+                    "Le programme d'exercice lit toujours la liste %1 de son dossier, et "
+                    "celle-ci s'appelle «\u00A0%2\u00A0».\n\nL'enregistrer sous %1 dans ce dossier "
+                    "pour l'essayer\u00A0? L'éditeur continuera sur ce fichier.%3")
+                    .arg(sListName, list.fileName(),
+                         bThere ? QStringLiteral(" Le fichier %1 qui s'y trouve sera remplacé.")
+                                      .arg(sListName)
+                                : QString()),
+                QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Save);
         if (answer != QMessageBox::Save || !SaveFile(sTarget))
             return;
     }
@@ -41,16 +42,18 @@ void TfListes::mFileTryClick(QObject* /*Sender*/) {
     if (!aMissing.isEmpty()) {
         const auto answer =
             Ask(QMessageBox::Question,
-                QStringLiteral("Le dossier de la liste n'a pas les textes d'aide que le programme "
-                               "d'exercice affiche (%1).\n\nY copier ceux fournis avec Plurinoms ?")
+                QStringLiteral(
+                    "Le dossier de la liste n'a pas les textes d'aide que le programme "
+                    "d'exercice affiche (%1).\n\nY copier ceux fournis avec Plurinoms\u00A0?")
                     .arg(aMissing.join(QStringLiteral(", "))),
                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
         if (answer == QMessageBox::Cancel)
             return;
         QString sError;
         if (answer == QMessageBox::Yes && !CopyHelpTexts(sFolder, aMissing, sError))
-            Tell(QMessageBox::Warning, QStringLiteral("Les textes d'aide n'ont pas été copiés : ") +
-                                           sError + QStringLiteral("."));
+            Tell(QMessageBox::Warning,
+                 QStringLiteral("Les textes d'aide n'ont pas été copiés\u00A0: ") + sError +
+                     QStringLiteral("."));
     }
     const QString sDrill = FindDrill(sDrillDir);
     if (sDrill.isEmpty()) {
@@ -62,9 +65,9 @@ void TfListes::mFileTryClick(QObject* /*Sender*/) {
     QString sError;
     if (!StartDrill(sDrill, sFolder, sError)) {
         Tell(QMessageBox::Warning,
-             QStringLiteral("Le programme d'exercice n'a pas démarré : %1.").arg(sError));
+             QStringLiteral("Le programme d'exercice n'a pas démarré\u00A0: %1.").arg(sError));
         return;
     }
-    ShowStatus(QStringLiteral("Le programme d'exercice est lancé sur « %1 ».")
+    ShowStatus(QStringLiteral("Le programme d'exercice est lancé sur «\u00A0%1\u00A0».")
                    .arg(QDir::toNativeSeparators(QDir(sFolder).filePath(sListName))));
 }

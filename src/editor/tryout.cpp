@@ -37,7 +37,7 @@ bool CopyHelpTexts(const QString& sFolder, const QStringList& aNames, QString& s
             continue;
         QFile shipped(QStringLiteral(":/data/") + sName);
         if (!shipped.copy(sTarget)) {
-            sError = QStringLiteral("impossible de copier %1 dans ce dossier : %2")
+            sError = QStringLiteral("impossible de copier %1 dans ce dossier\u00A0: %2")
                          .arg(sName, shipped.errorString());
             return false;
         }

@@ -30,13 +30,13 @@ struct TKindCode {
 
 // In the order in which the rules and the checker's messages name them.
 inline constexpr std::array<TKindCode, 8> aKindCodes = {{
-    {'-', 0, "régulier : + s", "règle générale : + s", "Noms qui prennent un s"},
-    {'N', 6, "nom propre : invariable, sauf ceux de la table", "nom propre : invariable",
+    {'-', 0, "régulier\u00A0: + s", "règle générale\u00A0: + s", "Noms qui prennent un s"},
+    {'N', 6, "nom propre\u00A0: invariable, sauf ceux de la table", "nom propre\u00A0: invariable",
      "Noms propres qui ne changent pas"},
     {'I', 4, "irrégulier, de la table du programme", "table des pluriels irréguliers",
      "Pluriels irréguliers"},
     {'i', 5, "comme I, et le nom + s accepté aussi", "", "Deux pluriels admis", 'I'},
-    {'R', 1, "en {endings} : invariable ; en -eau : + x", "", ""},
+    {'R', 1, "en {endings}\u00A0: invariable\u00A0; en -eau\u00A0: + x", "", ""},
     {'L', 2, "en {endings}, avec les exceptions des tables", "", ""},
     {'l', 3, "comme L, et le nom + s accepté aussi", "", "Deux pluriels admis", 'L'},
     // Its line gives the plural: the rule is the teacher's.

@@ -107,7 +107,8 @@ std::string NounFieldError(std::string_view sNoun) {
     if (UTF8Length(sNoun) > iNounFieldChars)
         return "le nom dépasse " + std::to_string(iNounFieldChars) + " caractères";
     if (!sNoun.empty() && sNoun[0] == '#')
-        return "un nom ne peut pas commencer par « # », qui ferait de la ligne un commentaire";
+        return "un nom ne peut pas commencer par «\u00A0#\u00A0», qui ferait de la ligne un "
+               "commentaire";
     if (UTF8Trim(sNoun).size() != sNoun.size())
         return "le nom commence ou finit par une espace ou un caractère invisible";
     return std::string();

@@ -28,7 +28,7 @@ enum class TLeftOut {
 
 constexpr std::array<std::string_view, 4> aRuleReasons = {
     "nom qui n'est pas en UTF-8 (le fichier est enregistré dans un autre codage"
-    " : enregistrez-le en UTF-8)",
+    "\u00A0: enregistrez-le en UTF-8)",
     // The code slipped to character 32, after a blank too many in the noun field.
     "caractère 31 blanc, pas de code de règle",
     "code de règle inconnu",
@@ -48,7 +48,7 @@ std::string Reason(TLeftOut why) {
         return std::string(aRuleReasons[std::size_t(why)]);
     const auto refusal =
         TGivenRefusal(int(TGivenRefusal::Nothing) + int(why) - int(TLeftOut::GivenNothing));
-    return "aucun pluriel donné : " + std::string(GivenRefusalText(refusal));
+    return "aucun pluriel donné\u00A0: " + std::string(GivenRefusalText(refusal));
 }
 
 // Whether s is UTF-8, with ASCII and the two-byte characters of French
@@ -149,8 +149,8 @@ void ReadAnswerableNouns(TNouns& aNouns, TGivenPlurals& aGiven, std::int32_t& iN
     // Read as UTF-8, a UTF-16 list gives lines of noise, each left out for a
     // reason that is not the cause: it is not read at all.
     if (IsUtf16(DetectFileEncoding(sFileName))) {
-        sReport = FrenchSpaces("La liste des noms ne peut pas être lue :\r\n\r\n" + sFileName +
-                               " : " + Utf16Message() + ".");
+        sReport = "La liste des noms ne peut pas être lue\u00A0:\r\n\r\n" + sFileName +
+                  "\u00A0: " + Utf16Message() + ".";
         return;
     }
     std::string sShortLines;
@@ -160,11 +160,9 @@ void ReadAnswerableNouns(TNouns& aNouns, TGivenPlurals& aGiven, std::int32_t& iN
             LeaveOutUnanswerableNouns(sFileName, aNouns, aGiven, aLines, iNouns, iNonRegular);
         const std::string sLines = JoinedLines(sShortLines, sLeftOut);
         if (!sLines.empty())
-            sReport = FrenchSpaces("Ces lignes de la liste des noms sont laissées de côté ;"
-                                   " l'exercice se fait sans elles :\r\n\r\n" +
-                                   sLines +
-                                   "\r\n\r\nLa commande plurinoms-check dit comment les"
-                                   " corriger.");
+            sReport = "Ces lignes de la liste des noms sont laissées de côté\u00A0;"
+                      " l'exercice se fait sans elles\u00A0:\r\n\r\n" +
+                      sLines + "\r\n\r\nLa commande plurinoms-check dit comment les corriger.";
     };
     try {
         ReadNouns(aNouns, iNouns, iNonRegular, &aLines, &aGiven);

@@ -173,7 +173,7 @@ def main():
             tree, "Nom à mettre au pluriel", "text").queryText().getText(0, -1))
         # The answer field describes the question it waits for.
         description = wait_node(tree, "Pluriel à taper", "text").description
-        if description != f"Mettre au pluriel : {noun}":
+        if description != f"Mettre au pluriel\u00a0: {noun}":
             raise Failure(f"the answer field's description is {description!r}")
         xdotool("type", "--delay", "30", ANSWER)
         check_answer_text(tree)

@@ -98,7 +98,7 @@ def check_reader_keys(speech):
 
 
 def run(speech, rows, path):
-    speech.wait(r"notification « plurinoms\.txt » : \d+ lignes\.", -1)
+    speech.wait(r"notification «\u00a0plurinoms\.txt\u00a0»\u00a0: \d+ lignes\.", -1)
     row, delays = move_through(speech, rows)
     noun, code = rows[row]
     if code == NEW_CODE:
@@ -120,11 +120,11 @@ def run(speech, rows, path):
     key("Return")
     at, _ = speech.wait(r"zorglub, sans code, .*", at)
     key("ctrl+z")
-    at, _ = speech.wait(r"notification Annulé : Nom « zorglub »\. .*", at)
+    at, _ = speech.wait(r"notification Annulé\u00a0: Nom «\u00a0zorglub\u00a0»\. .*", at)
     key("ctrl+z")
-    at, _ = speech.wait(r"notification Annulé : Ajout d'un nom\. .*", at)
+    at, _ = speech.wait(r"notification Annulé\u00a0: Ajout d'un nom\. .*", at)
     key("ctrl+s")
-    at, _ = speech.wait(r"notification « plurinoms\.txt » enregistré\.", at)
+    at, _ = speech.wait(r"notification «\u00a0plurinoms\.txt\u00a0» enregistré\.", at)
     # A lesson of the whole list, from the menu.
     key("alt+l")
     at, _ = speech.wait(r"Nouvelle leçon…", at)
@@ -150,7 +150,7 @@ def run(speech, rows, path):
     wait_for("the box did not close", lambda: len(visible_windows(r"^Listes Plurinoms$")) == 0)
     time.sleep(1)
     focus_editor()
-    at, _ = speech.wait(r"notification Leçon « Essai » créée dans .* \(\d+ noms\)\..*", at)
+    at, _ = speech.wait(r"notification Leçon «\u00a0Essai\u00a0» créée dans .* \(\d+ noms\)\..*", at)
     return noun, delays, heard_after
 
 

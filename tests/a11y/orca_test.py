@@ -36,7 +36,7 @@ WAIT = 30.0  # seconds for each thing Orca must say
 STEP_WAIT = 20.0  # for each step of a walk through the menus, which is retried
 NOUNS = {  # the list: noun, kind, an accepted plural, the plurals a wrong answer shows, spelt
     "cheval": ("L", "chevaux", "chevaux", "c, h, e, v, a, u, x"),
-    "ail": ("i", "ails", "aulx / ails", "a, u, l, x ; ou a, i, l, s"),
+    "ail": ("i", "ails", "aulx / ails", "a, u, l, x\u00a0; ou a, i, l, s"),
 }
 ITEM = "Exclure plurinoms réguliers"
 ANSWER_FOCUSED = r"Pluriel text\."  # the answer field, by its label, has the focus
@@ -144,27 +144,27 @@ def play(speech):
     for number in (1, 2):
         xdotool("key", "space")
         at, match = speech.wait(
-            rf"notification Question {number} sur 2\. Mettre au pluriel : (\w+)\.", at)
+            rf"notification Question {number} sur 2\. Mettre au pluriel\u00a0: (\w+)\.", at)
         noun = match.group(1)
         if noun not in NOUNS:
             raise Failure(f"Orca named the noun {noun!r}, which is not in the list")
         if number == 1:
             # "Where am I" (the keypad's Enter) says the question again.
             xdotool("key", "KP_Enter")
-            at, _ = speech.wait(rf"Mettre au pluriel : {noun}\.", at)
+            at, _ = speech.wait(rf"Mettre au pluriel\u00a0: {noun}\.", at)
         _, plural, shown, spelt = NOUNS[noun]
         xdotool("type", "--delay", "50", plural if number == 1 else "xyz")
         xdotool("key", "Tab")
         at, _ = speech.wait(r"Réponse push button\.", at)
         xdotool("key", "space")
         if number == 1:
-            at, _ = speech.wait(r"notification Réponse correcte\. Succès : 100%", at)
+            at, _ = speech.wait(r"notification Réponse correcte\. Succès\u00a0: 100%", at)
         else:
             # The end box first, then the one announcement, which it does not cut off.
             at, _ = speech.wait(r"Fin de l'exercice\.", at)
             at, _ = speech.wait(rf"notification Faux! Réponse correcte: {re.escape(shown)}\. "
-                                rf"Épelé : {re.escape(spelt)}\. Succès : 50%\. Fin de "
-                                r"l'exercice : 1 réponse correcte sur 2\. Pour recommencer : "
+                                rf"Épelé\u00a0: {re.escape(spelt)}\. Succès\u00a0: 50%\. Fin de "
+                                r"l'exercice\u00a0: 1 réponse correcte sur 2\. Pour recommencer\u00a0: "
                                 r"menu Exercice, Nouveau\.", at)
         asked.append(noun)
     xdotool("key", "Return")

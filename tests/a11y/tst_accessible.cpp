@@ -209,7 +209,7 @@ private slots:
         putByKeyboard();
         QCOMPARE(QApplication::focusWidget(), w()->edPl);
         const QString sExpected =
-            QStringLiteral("Question 1 sur 12. Mettre au pluriel : ") + w()->edSg->text();
+            QStringLiteral("Question 1 sur 12. Mettre au pluriel\u00A0: ") + w()->edSg->text();
         QCOMPARE(Notifications(), QStringList{sExpected});
         bool bFocusSeen = false;
         for (const TSeenEvent& seen : aSeen) {
@@ -227,7 +227,7 @@ private slots:
         aSeen.clear();
         putByKeyboard();
         QCOMPARE(Notifications(),
-                 QStringList{QStringLiteral("Question 2 sur 12. Mettre au pluriel : ") +
+                 QStringList{QStringLiteral("Question 2 sur 12. Mettre au pluriel\u00A0: ") +
                              w()->edSg->text()});
         QVERIFY(Description(w()->btQuestion).isEmpty());
     }
@@ -249,12 +249,12 @@ private slots:
         QVERIFY(pNoun);
         aSeen.clear();
         answerByKeyboard(bRight ? QString::fromStdString(pNoun->sPlural) : QStringLiteral("x"));
-        QString sVerdict = QStringLiteral("Réponse correcte. Succès : 100%");
+        QString sVerdict = QStringLiteral("Réponse correcte. Succès\u00A0: 100%");
         if (!bRight) {
             QString sSpelt = SpellOut(QString::fromStdString(pNoun->sPlural));
             if (pNoun->sPlural2 != pNoun->sPlural)
-                sSpelt += " ; ou " + SpellOut(QString::fromStdString(pNoun->sPlural2));
-            sVerdict = w()->edEval->text() + ". Épelé : " + sSpelt + ". Succès : 0%";
+                sSpelt += "\u00A0; ou " + SpellOut(QString::fromStdString(pNoun->sPlural2));
+            sVerdict = w()->edEval->text() + ". Épelé\u00A0: " + sSpelt + ". Succès\u00A0: 0%";
         }
         QCOMPARE(Notifications(), QStringList{sVerdict});
         for (const TSeenEvent& seen : aSeen)
@@ -271,39 +271,40 @@ private slots:
         QTest::addColumn<QString>("sKind");
         QTest::addColumn<QString>("sAnswer");
         QTest::addColumn<QString>("sVerdict");
-        const QString sEndRight = QStringLiteral(
-            "Fin de l'exercice : 1 réponse correcte sur 1. Pour recommencer : menu Exercice, "
-            "Nouveau.");
-        const QString sEndWrong = QStringLiteral(
-            "Fin de l'exercice : 0 réponse correcte sur 1. Pour recommencer : menu Exercice, "
-            "Nouveau.");
+        const QString sEndRight = QStringLiteral("Fin de l'exercice\u00A0: 1 réponse correcte sur "
+                                                 "1. Pour recommencer\u00A0: menu Exercice, "
+                                                 "Nouveau.");
+        const QString sEndWrong = QStringLiteral("Fin de l'exercice\u00A0: 0 réponse correcte sur "
+                                                 "1. Pour recommencer\u00A0: menu Exercice, "
+                                                 "Nouveau.");
         QTest::newRow("right") << "cheval"
                                << "L"
                                << "chevaux"
-                               << "Réponse correcte. Succès : 100%. " + sEndRight;
+                               << "Réponse correcte. Succès\u00A0: 100%. " + sEndRight;
         QTest::newRow("second plural") << "ail"
                                        << "i"
                                        << "ails"
-                                       << "Réponse correcte. Succès : 100%. " + sEndRight;
+                                       << "Réponse correcte. Succès\u00A0: 100%. " + sEndRight;
         QTest::newRow("wrong") << "genou"
                                << "L"
                                << "genous"
-                               << "Faux! Réponse correcte: genoux. Épelé : g, e, n, o, u, x. "
-                                  "Succès : 0%. " +
+                               << "Faux! Réponse correcte: genoux. Épelé\u00A0: g, e, n, o, u, x. "
+                                  "Succès\u00A0: 0%. " +
                                       sEndWrong;
         QTest::newRow("wrong, two plurals")
             << "ail"
             << "i"
             << "ail"
-            << "Faux! Réponse correcte: aulx / ails. Épelé : a, u, l, x ; ou a, i, l, s. "
-               "Succès : 0%. " +
+            << "Faux! Réponse correcte: aulx / ails. Épelé\u00A0: a, u, l, x\u00A0; ou a, i, l, s. "
+               "Succès\u00A0: 0%. " +
                    sEndWrong;
-        QTest::newRow("empty") << "Paris"
-                               << "N"
-                               << ""
-                               << "Faux! Réponse correcte: Paris. Épelé : p majuscule, a, r, i, "
-                                  "s. Succès : 0%. " +
-                                      sEndWrong;
+        QTest::newRow("empty")
+            << "Paris"
+            << "N"
+            << ""
+            << "Faux! Réponse correcte: Paris. Épelé\u00A0: p majuscule, a, r, i, "
+               "s. Succès\u00A0: 0%. " +
+                   sEndWrong;
     }
     void lastVerdictAnnounced() {
         QFETCH(QString, sNoun);
@@ -346,11 +347,11 @@ private slots:
         start(NounFile(MixedNouns()));
         QVERIFY(Description(w()->edPl).isEmpty());
         putByKeyboard();
-        QCOMPARE(Description(w()->edPl), "Mettre au pluriel : " + w()->edSg->text());
+        QCOMPARE(Description(w()->edPl), "Mettre au pluriel\u00A0: " + w()->edSg->text());
         answerByKeyboard(QStringLiteral("x"));
-        QCOMPARE(Description(w()->edPl), "Mettre au pluriel : " + w()->edSg->text());
+        QCOMPARE(Description(w()->edPl), "Mettre au pluriel\u00A0: " + w()->edSg->text());
         putByKeyboard();
-        QCOMPARE(Description(w()->edPl), "Mettre au pluriel : " + w()->edSg->text());
+        QCOMPARE(Description(w()->edPl), "Mettre au pluriel\u00A0: " + w()->edSg->text());
         w()->mExerciseNew->trigger();
         QVERIFY(Description(w()->edPl).isEmpty());
     }

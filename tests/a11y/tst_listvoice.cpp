@@ -86,8 +86,9 @@ private slots:
         QTest::addColumn<QList<int>>("aKeys");
         QTest::addColumn<bool>("bOpenFirst");
         QTest::addColumn<QStringList>("aSpoken");
-        const QString sR = QStringLiteral("R — en -s, -x, -z : invariable ; en -eau : + x. Aucun "
-                                          "nom de la liste ne répond à ce choix.");
+        const QString sR =
+            QStringLiteral("R — en -s, -x, -z\u00A0: invariable\u00A0; en -eau\u00A0: + x. Aucun "
+                           "nom de la liste ne répond à ce choix.");
         const QString sL = QStringLiteral("L — en -au, -eu, -ou, -al, -ail, avec les exceptions "
                                           "des tables. 1 nom dans la leçon.");
         QTest::newRow("down") << QList<int>{Qt::Key_Down} << false << QStringList{sR};
@@ -95,7 +96,7 @@ private slots:
             << QList<int>{Qt::Key_Down, Qt::Key_Down} << false << QStringList{sR, sL};
         QTest::newRow("down and back up")
             << QList<int>{Qt::Key_Down, Qt::Key_Up} << false
-            << QStringList{sR, QStringLiteral("- — régulier : + s. 1 nom dans la leçon.")};
+            << QStringList{sR, QStringLiteral("- — régulier\u00A0: + s. 1 nom dans la leçon.")};
         QTest::newRow("up at the first") << QList<int>{Qt::Key_Up} << false << QStringList{};
         QTest::newRow("in the open list")
             << QList<int>{Qt::Key_Down, Qt::Key_Return} << true << QStringList{};
@@ -141,9 +142,10 @@ private slots:
         QTest::addColumn<bool>("bCodeChangedFirst");
         QTest::addColumn<QString>("sSpoken");
         QTest::newRow("save") << int(Qt::Key_S) << int(Qt::ControlModifier) << false
-                              << QStringLiteral("« liste.txt » enregistré.");
+                              << QStringLiteral("«\u00A0liste.txt\u00A0» enregistré.");
         QTest::newRow("undo") << int(Qt::Key_Z) << int(Qt::ControlModifier) << true
-                              << QStringLiteral("Annulé : Code de « cheval ». ") + sCheval;
+                              << QStringLiteral("Annulé\u00A0: Code de «\u00A0cheval\u00A0». ") +
+                                     sCheval;
         QTest::newRow("delete") << int(Qt::Key_Delete) << int(Qt::NoModifier) << false
                                 << QStringLiteral("1 ligne supprimée. ") + sChat;
         QTest::newRow("move down")

@@ -40,50 +40,51 @@ void TestFindingsBox::text_data() {
     QTest::addColumn<std::vector<TRowFindings>>("rows");
     QTest::addColumn<QString>("whose");
     QTest::addColumn<QStringList>("lines");
-    const QString sEnd = Typeset("« Corriger » sélectionne la ligne %1 ; « Continuer quand même » "
-                                 "garde ces noms tels qu'ils sont.");
+    const QString sEnd = Typeset(
+        "«\u00A0Corriger\u00A0» sélectionne la ligne %1\u00A0; «\u00A0Continuer quand même\u00A0» "
+        "garde ces noms tels qu'ils sont.");
     const std::string sCieux = Quoted("cieuxs") + " n'est pas dans le dictionnaire français";
     QTest::newRow("one noun, one problem, named by its finding")
         << std::vector<TRowFindings>{Problem(2, "chat", Quoted("chat") + " figure déjà")}
         << QStringLiteral("de la leçon")
-        << QStringList{Typeset("1 nom de la leçon a un problème :"), QString(),
-                       Typeset("ligne 3 : ") + QString::fromStdString(Quoted("chat")) +
+        << QStringList{Typeset("1 nom de la leçon a un problème\u00A0:"), QString(),
+                       Typeset("ligne 3\u00A0: ") + QString::fromStdString(Quoted("chat")) +
                            " figure déjà",
                        QString(), sEnd.arg(3)};
-    const std::string sNoCode = FrenchSpaces("pas de code de règle : choisissez un code");
+    const std::string sNoCode = FrenchSpaces("pas de code de règle\u00A0: choisissez un code");
     QTest::newRow("a finding that does not quote its noun")
         << std::vector<TRowFindings>{Problem(0, "chien", sNoCode)} << QStringLiteral("de la liste")
-        << QStringList{Typeset("1 nom de la liste a un problème :"), QString(),
-                       "ligne 1, " + QString::fromStdString(Quoted("chien")) + Typeset(" : ") +
+        << QStringList{Typeset("1 nom de la liste a un problème\u00A0:"), QString(),
+                       "ligne 1, " + QString::fromStdString(Quoted("chien")) + Typeset("\u00A0: ") +
                            QString::fromStdString(sNoCode),
                        QString(), sEnd.arg(1)};
-    const std::string sBlank = FrenchSpaces("ligne vide : supprimez-la");
+    const std::string sBlank = FrenchSpaces("ligne vide\u00A0: supprimez-la");
     QTest::newRow("a blank line: no noun to name")
         << std::vector<TRowFindings>{Problem(3, "", sBlank)} << QStringLiteral("de la liste")
-        << QStringList{Typeset("1 nom de la liste a un problème :"), QString(),
-                       Typeset("ligne 4 : ") + QString::fromStdString(sBlank), QString(),
+        << QStringList{Typeset("1 nom de la liste a un problème\u00A0:"), QString(),
+                       Typeset("ligne 4\u00A0: ") + QString::fromStdString(sBlank), QString(),
                        sEnd.arg(4)};
     // The finding quotes the bytes as \xE9; the noun is not named again.
     const std::string sBytes = "retapez-le (" + QuotedShown("\xE9t\xE9") + ")";
     QTest::newRow("a noun of bytes that are not UTF-8, named once")
         << std::vector<TRowFindings>{Problem(1, "\xE9t\xE9", sBytes)}
         << QStringLiteral("de la liste")
-        << QStringList{Typeset("1 nom de la liste a un problème :"), QString(),
-                       Typeset("ligne 2 : ") + QString::fromStdString(sBytes), QString(),
+        << QStringList{Typeset("1 nom de la liste a un problème\u00A0:"), QString(),
+                       Typeset("ligne 2\u00A0: ") + QString::fromStdString(sBytes), QString(),
                        sEnd.arg(2)};
     QTest::newRow("remarks alone")
         << std::vector<TRowFindings>{Remark(4, "ciel", sCieux), Remark(9, "ciel (paradis)", sCieux)}
         << QStringLiteral("de la liste")
-        << QStringList{Typeset("2 noms de la liste ont une remarque du dictionnaire :"),
+        << QStringList{Typeset("2 noms de la liste ont une remarque du dictionnaire\u00A0:"),
                        QString(),
                        "ligne 5, " + QString::fromStdString(Quoted("ciel")) +
-                           Typeset(" : remarque : ") + QString::fromStdString(sCieux),
+                           Typeset("\u00A0: remarque\u00A0: ") + QString::fromStdString(sCieux),
                        "ligne 10, " + QString::fromStdString(Quoted("ciel (paradis)")) +
-                           Typeset(" : remarque : ") + QString::fromStdString(sCieux),
+                           Typeset("\u00A0: remarque\u00A0: ") + QString::fromStdString(sCieux),
                        QString(),
                        sEnd.arg(5)};
     std::vector<TRowFindings> aSeven;
-    QStringList aSevenLines{Typeset("7 noms de la liste ont un problème ou une remarque :"),
+    QStringList aSevenLines{Typeset("7 noms de la liste ont un problème ou une remarque\u00A0:"),
                             QString()};
     for (int i = 0; i < 7; ++i) {
         const std::string sNoun = "nom" + std::to_string(i);
@@ -92,18 +93,19 @@ void TestFindingsBox::text_data() {
         if (i < iNamedRows)
             aSevenLines << QStringLiteral("ligne %1, ").arg(11 + i) +
                                QString::fromStdString(Quoted(sNoun)) +
-                               Typeset(i == 0 ? " : remarque : une remarque" : " : un problème");
+                               Typeset(i == 0 ? "\u00A0: remarque\u00A0: une remarque"
+                                              : "\u00A0: un problème");
     }
     aSevenLines << QStringLiteral("… et 2 autres.") << QString() << sEnd.arg(11);
     QTest::newRow("seven: five named, two counted")
         << aSeven << QStringLiteral("de la liste") << aSevenLines;
     aSeven.pop_back();
-    aSevenLines[0] = Typeset("6 noms de la liste ont un problème ou une remarque :");
+    aSevenLines[0] = Typeset("6 noms de la liste ont un problème ou une remarque\u00A0:");
     aSevenLines[iNamedRows + 2] = QStringLiteral("… et 1 autre.");
     QTest::newRow("six: five named, one counted")
         << aSeven << QStringLiteral("de la liste") << aSevenLines;
     aSeven.pop_back();
-    aSevenLines[0] = Typeset("5 noms de la liste ont un problème ou une remarque :");
+    aSevenLines[0] = Typeset("5 noms de la liste ont un problème ou une remarque\u00A0:");
     aSevenLines.removeAt(iNamedRows + 2);
     QTest::newRow("five: all named") << aSeven << QStringLiteral("de la liste") << aSevenLines;
 }

@@ -101,7 +101,7 @@ void TestListActions::confirmSuggested() {
     QCOMPARE(table.bytes(), QByteArray::fromStdString(Line("bijou", 'L') + Line("Dupont", 'N') +
                                                       Line("chat", '-') + "# c\ncheval\n"));
     QCOMPARE(table.cell(0, TListModel::colPlural), QStringLiteral("bijoux"));
-    QCOMPARE(table.cell(4, TListModel::colCode), QStringLiteral("L ?"));
+    QCOMPARE(table.cell(4, TListModel::colCode), QStringLiteral("L\u00A0?"));
 }
 
 void TestListActions::lookalikesReplacedAtOnce() {

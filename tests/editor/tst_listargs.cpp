@@ -47,7 +47,8 @@ void TestArguments::commandLine() {
     QCOMPARE(!parsed.Error.isEmpty(), error);
     if (!error)
         QCOMPARE(parsed.File, file);
-    QVERIFY(EditorUsage().startsWith(QStringLiteral("Utilisation : plurinoms-listes [FICHIER]")));
+    QVERIFY(
+        EditorUsage().startsWith(QStringLiteral("Utilisation\u00A0: plurinoms-listes [FICHIER]")));
 }
 
 void TestArguments::recentFiles() {

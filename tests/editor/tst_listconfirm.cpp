@@ -112,7 +112,7 @@ void TestListConfirm::confirmed_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("coded");
     QTest::addColumn<QString>("status");
-    const QString sSure = Typeset("5 codes suggérés seront confirmés :\n\n"
+    const QString sSure = Typeset("5 codes suggérés seront confirmés\u00A0:\n\n"
                                   "bijou → bijoux\ncheval → chevaux\nchacal → chacals\n"
                                   "ciel → cieux ou ciels\nbocal → bocaux");
     QTest::newRow("no dictionary: all five")
@@ -126,11 +126,11 @@ void TestListConfirm::confirmed_data() {
     // its line gives, which no dictionary objects to. The rows of the
     // selection are taken in the list's order.
     const QString sLeftOut =
-        Typeset("3 codes suggérés seront confirmés :\n\nbijou → bijoux\ncheval → chevaux\n"
+        Typeset("3 codes suggérés seront confirmés\u00A0:\n\nbijou → bijoux\ncheval → chevaux\n"
                 "ciel → cieux ou ciels\n\n"
-                "1 suggestion est laissée de côté :\n\n"
+                "1 suggestion est laissée de côté\u00A0:\n\n"
                 "chacal → chacals, que le dictionnaire ne connaît pas\n\n"
-                "Une suggestion laissée de côté se confirme seule : sélectionnez sa ligne et "
+                "Une suggestion laissée de côté se confirme seule\u00A0: sélectionnez sa ligne et "
                 "confirmez-la, ou choisissez son code dans la colonne Code.");
     QTest::newRow("dictionary: two left out")
         << true << "Confirmer" << QStringList{"ciel", "cheval", "chacal", "bijou"} << sLeftOut
@@ -138,11 +138,12 @@ void TestListConfirm::confirmed_data() {
         << "3 codes confirmés. 1 code suggéré reste à confirmer.";
     QTest::newRow("dictionary: only those left out")
         << true << QString() << QStringList{"chacal", "bocal"}
-        << Typeset("Aucun code suggéré n'est confirmé :\n\n"
-                   "chacal → chacals, que le dictionnaire ne connaît pas\n"
-                   "bocal → bocaux, que le dictionnaire ne connaît pas\n\n"
-                   "Une suggestion laissée de côté se confirme seule : sélectionnez sa ligne et "
-                   "confirmez-la, ou choisissez son code dans la colonne Code.")
+        << Typeset(
+               "Aucun code suggéré n'est confirmé\u00A0:\n\n"
+               "chacal → chacals, que le dictionnaire ne connaît pas\n"
+               "bocal → bocaux, que le dictionnaire ne connaît pas\n\n"
+               "Une suggestion laissée de côté se confirme seule\u00A0: sélectionnez sa ligne et "
+               "confirmez-la, ou choisissez son code dans la colonne Code.")
         << QStringList{"chat -"} << "0 code confirmé. 2 codes suggérés restent à confirmer.";
 }
 
@@ -172,8 +173,9 @@ void TestListConfirm::oneAtATime_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("objection");
     QTest::addColumn<QString>("coded");
-    const QString sChacal = Typeset("Le code suggéré pour « chacal » est L : « chacals » n'est "
-                                    "pas dans le dictionnaire français");
+    const QString sChacal = Typeset(
+        "Le code suggéré pour «\u00A0chacal\u00A0» est L\u00A0: «\u00A0chacals\u00A0» n'est "
+        "pas dans le dictionnaire français");
     QTest::newRow("unknown plural, confirmed") << "chacal"
                                                << "Confirmer quand même" << sChacal << "chacal L";
     QTest::newRow("unknown plural, cancelled") << "chacal" << QString() << sChacal << QString();
@@ -193,7 +195,7 @@ void TestListConfirm::oneAtATime() {
     w()->mEditConfirm->trigger();
     QVERIFY(pBox->bSeen);
     QVERIFY2(pBox->sText.startsWith(objection), qPrintable(pBox->sText));
-    QVERIFY2(pBox->sText.endsWith(Typeset("\n\nLe confirmer quand même ?")),
+    QVERIFY2(pBox->sText.endsWith(Typeset("\n\nLe confirmer quand même\u00A0?")),
              qPrintable(pBox->sText));
     // Nothing is confirmed against the dictionary's word by a mere Enter.
     QVERIFY(!pBox->sCancel.isEmpty());
@@ -216,7 +218,7 @@ void TestListConfirm::manyCounted() {
     select(aAll);
     const auto pBox = expectConfirm(QStringLiteral("Confirmer"));
     w()->mEditConfirm->trigger();
-    QVERIFY2(pBox->sText.startsWith(Typeset("10 codes suggérés seront confirmés :\n\nchat → "
+    QVERIFY2(pBox->sText.startsWith(Typeset("10 codes suggérés seront confirmés\u00A0:\n\nchat → "
                                             "chats\n")),
              qPrintable(pBox->sText));
     QVERIFY2(pBox->sText.endsWith(QStringLiteral("\npomme → pommes\n… et 2 autres.")),

@@ -15,9 +15,9 @@ std::string Encoded(const QString& sText, const char* sEncoding) {
     return aBytes.toStdString();
 }
 
-const QString sList =
-    QString::fromStdString("# Liste de la 5e B : l’été\r\n" + NounFileLine("gâteau", 'R', "\r\n") +
-                           NounFileLine("émail", 'L', "\r\n") + NounFileLine("œil", 'I', "\r\n"));
+const QString sList = QString::fromStdString(
+    "# Liste de la 5e B\u00A0: l’été\r\n" + NounFileLine("gâteau", 'R', "\r\n") +
+    NounFileLine("émail", 'L', "\r\n") + NounFileLine("œil", 'I', "\r\n"));
 
 } // namespace
 

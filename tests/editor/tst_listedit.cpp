@@ -114,18 +114,20 @@ void TestListEdit::codeChosenByKey() {
     QTest::keyClick(w()->tvNouns, Qt::Key_F2);
     auto* pChooser = qobject_cast<TKindChooser*>(QApplication::focusWidget());
     QVERIFY(pChooser);
-    QCOMPARE(pChooser->accessibleName(), QStringLiteral("Code de « cheval »"));
+    QCOMPARE(pChooser->accessibleName(), QStringLiteral("Code de «\u00A0cheval\u00A0»"));
     QTest::keyClicks(pChooser, key);
     QTRY_VERIFY(!qobject_cast<TKindChooser*>(QApplication::focusWidget()));
     QVERIFY(documentBytes().contains(line));
     QCOMPARE(w()->Stack().count(), 1);
     // The menu names the step it undoes, then the one it redoes.
-    QCOMPARE(w()->mEditUndo->text(), QStringLiteral("&Annuler : Code de « cheval »"));
+    QCOMPARE(w()->mEditUndo->text(),
+             QStringLiteral("&Annuler\u00A0: Code de «\u00A0cheval\u00A0»"));
     QVERIFY(!w()->mEditRedo->isEnabled());
     w()->mEditUndo->trigger();
     QCOMPARE(w()->mEditUndo->text(), QStringLiteral("&Annuler"));
     QVERIFY(!w()->mEditUndo->isEnabled());
-    QCOMPARE(w()->mEditRedo->text(), QStringLiteral("&Refaire : Code de « cheval »"));
+    QCOMPARE(w()->mEditRedo->text(),
+             QStringLiteral("&Refaire\u00A0: Code de «\u00A0cheval\u00A0»"));
 }
 
 // A chooser left without a choice (its list closed with Escape, then the
@@ -162,7 +164,7 @@ void TestListEdit::chooserSaysWhatEachCodeGives() {
     FillKindChooser(chooser, QStringLiteral("vantail"), 0);
     QStringList aItems;
     for (int i = 0; i < chooser.count(); ++i)
-        aItems << chooser.itemText(i).section(QStringLiteral(" : "), 0, 0);
+        aItems << chooser.itemText(i).section(QStringLiteral("\u00A0: "), 0, 0);
     QCOMPARE(aItems, (QStringList{"- — vantails", "R — aucun pluriel", "L — vantaux",
                                   "l — vantaux ou vantails", "I — aucun pluriel",
                                   "i — aucun pluriel", "N — vantail", "= pluriel donné…"}));
@@ -221,8 +223,9 @@ void TestListEdit::spreadsheetHeaderLeftOut() {
     QCOMPARE(rowOf(QStringLiteral("Nom")), -1);
     const QString sStatus = w()->sbStatus->currentMessage();
     QVERIFY2(sStatus.startsWith(QStringLiteral("1 ligne ajoutée")), qPrintable(sStatus));
-    QVERIFY2(sStatus.contains(QStringLiteral("Ligne d'en-tête « Nom;Code » laissée de côté.")),
-             qPrintable(sStatus));
+    QVERIFY2(
+        sStatus.contains(QStringLiteral("Ligne d'en-tête «\u00A0Nom;Code\u00A0» laissée de côté.")),
+        qPrintable(sStatus));
 }
 
 void TestListEdit::rowsDeletedAndMoved() {
@@ -325,7 +328,8 @@ void TestListEdit::find() {
     QCOMPARE(w()->Filter().mapToSource(w()->tvNouns->currentIndex()).row(), 5); // round again
     w()->edFind->setText(QStringLiteral("zèbre"));
     w()->mEditFindNext->trigger();
-    QCOMPARE(w()->sbStatus->currentMessage(), QStringLiteral("« zèbre » n'est pas dans la liste."));
+    QCOMPARE(w()->sbStatus->currentMessage(),
+             QStringLiteral("«\u00A0zèbre\u00A0» n'est pas dans la liste."));
     QCOMPARE(w()->Filter().mapToSource(w()->tvNouns->currentIndex()).row(), 5);
 }
 

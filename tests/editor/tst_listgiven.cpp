@@ -39,7 +39,7 @@ QString CheckerSays(const std::string& sLine) {
     QStringList aSaid;
     for (const TLineProblem& problem : CheckListLines(sLine).Problems)
         aSaid << QString::fromStdString(problem.Text);
-    return aSaid.join(QStringLiteral(" ; "));
+    return aSaid.join(QStringLiteral("\u00A0; "));
 }
 
 } // namespace
@@ -98,9 +98,10 @@ private slots:
                                     << "un côté du «\u00A0/\u00A0» est vide";
         QTest::newRow("too long") << QByteArray(" vœux") << QString(61, u'x') << QByteArray()
                                   << "pluriel donné de plus de 60 caractères";
-        QTest::newRow("a comment") << QByteArray(" vœux") << "vœux # 5e" << QByteArray()
-                                   << "« # » commence un commentaire : il ne peut pas figurer"
-                                      " dans un pluriel";
+        QTest::newRow("a comment")
+            << QByteArray(" vœux") << "vœux # 5e" << QByteArray()
+            << "«\u00A0#\u00A0» commence un commentaire\u00A0: il ne peut pas figurer"
+               " dans un pluriel";
     }
     // One undo step a plural, or a refusal with its reason and no step.
     void pluralEdited() {
@@ -123,7 +124,7 @@ private slots:
         QCOMPARE(table.bytes(),
                  QByteArray::fromStdString("# liste\n" + Line("vœu", '=', line.toStdString())));
         QCOMPARE(table.stack.count(), 1);
-        QCOMPARE(table.stack.undoText(), QString("Pluriel de « vœu »"));
+        QCOMPARE(table.stack.undoText(), QString("Pluriel de «\u00A0vœu\u00A0»"));
         table.stack.undo();
         QCOMPARE(table.bytes(), QByteArray::fromStdString(sBefore));
     }
@@ -204,7 +205,8 @@ private slots:
                                                             Line("monsieur", '=', " messieurs")));
         QCOMPARE(w()->Model().Info(2).Plurals, QStringLiteral("messieurs"));
         QCOMPARE(w()->Stack().count(), 2); // the code, then its plural
-        QCOMPARE(w()->mEditUndo->text(), QStringLiteral("&Annuler : Pluriel de « monsieur »"));
+        QCOMPARE(w()->mEditUndo->text(),
+                 QStringLiteral("&Annuler\u00A0: Pluriel de «\u00A0monsieur\u00A0»"));
         w()->mEditUndo->trigger();
         w()->mEditUndo->trigger();
         QCOMPARE(documentBytes(), QByteArray::fromStdString(sList));

@@ -31,7 +31,7 @@ void TestImport::lines_data() {
         {"cheval", "bijou", "Dupont"}, {});
     row("a spreadsheet column with no-break spaces", "cheval\xC2\xA0\nchou\n", {"cheval", "chou"},
         {});
-    row("nom;code", "cheval;L\nail ; i\nchat;\n",
+    row("nom;code", "cheval;L\nail\u00A0; i\nchat;\n",
         {NounFileLine("cheval", 'L'), NounFileLine("ail", 'i'), "chat"}, {});
     row("nom<tab>code", "bateau\tR\n", {NounFileLine("bateau", 'R')}, {});
     row("a code that names no rule waits for one", "chat;x\nchien;LL\n", {"chat", "chien"}, {});

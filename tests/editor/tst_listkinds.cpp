@@ -53,13 +53,13 @@ void TestNounKinds::meanings_data() {
     QTest::addColumn<int>("place");
     QTest::addColumn<QString>("meaning");
     // The chooser offers the codes of the endings first.
-    QTest::newRow("-") << '-' << 0 << "régulier : + s";
-    QTest::newRow("R") << 'R' << 1 << "en -s, -x, -z : invariable ; en -eau : + x";
+    QTest::newRow("-") << '-' << 0 << "régulier\u00A0: + s";
+    QTest::newRow("R") << 'R' << 1 << "en -s, -x, -z\u00A0: invariable\u00A0; en -eau\u00A0: + x";
     QTest::newRow("L") << 'L' << 2 << "en -au, -eu, -ou, -al, -ail, avec les exceptions des tables";
     QTest::newRow("l") << 'l' << 3 << "comme L, et le nom + s accepté aussi";
     QTest::newRow("I") << 'I' << 4 << "irrégulier, de la table du programme";
     QTest::newRow("i") << 'i' << 5 << "comme I, et le nom + s accepté aussi";
-    QTest::newRow("N") << 'N' << 6 << "nom propre : invariable, sauf ceux de la table";
+    QTest::newRow("N") << 'N' << 6 << "nom propre\u00A0: invariable, sauf ceux de la table";
     QTest::newRow("=") << '=' << 7 << "pluriel donné par l'enseignant, écrit après le code";
 }
 

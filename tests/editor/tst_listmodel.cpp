@@ -20,7 +20,7 @@ QString CheckerSays(const std::string& sData, int iLine, const TWordLookup* pDic
          CheckListLines(sData, pDictionary, TFindingsReader::Editor).Problems)
         if (problem.Line == iLine)
             aSaid << QString::fromStdString(problem.Text);
-    return aSaid.join(QStringLiteral(" ; "));
+    return aSaid.join(QStringLiteral("\u00A0; "));
 }
 
 // A dictionary of a few plurals.
@@ -69,13 +69,14 @@ void TestModel::rows_data() {
     row("note", Line("ciel (paradis)", 'i'), "ciel (paradis)", "i", "cieux ou ciels", false,
         "ciel (paradis), code i, pluriels acceptés cieux ou ciels");
     row("no plural", Line("chat", 'R'), "chat", "R", "", true,
-        "chat, code R, aucun pluriel, problème : " + CheckerSays(Line("chat", 'R'), 1));
+        "chat, code R, aucun pluriel, problème\u00A0: " + CheckerSays(Line("chat", 'R'), 1));
     row("unknown code", Line("chat", 'x'), "chat", "x", "", true,
-        "chat, code x, aucun pluriel, problème : " + CheckerSays(Line("chat", 'x'), 1));
-    row("no code yet", "bijou\n", "bijou", "L ?", "bijoux", true,
-        "bijou, sans code, code suggéré L, qui donne bijoux, problème : " +
+        "chat, code x, aucun pluriel, problème\u00A0: " + CheckerSays(Line("chat", 'x'), 1));
+    row("no code yet", "bijou\n", "bijou", "L\u00A0?", "bijoux", true,
+        "bijou, sans code, code suggéré L, qui donne bijoux, problème\u00A0: " +
             CheckerSays("bijou\n", 1));
-    row("comment", "# Noms en -al\n", "# Noms en -al", "", "", false, "commentaire : Noms en -al");
+    row("comment", "# Noms en -al\n", "# Noms en -al", "", "", false,
+        "commentaire\u00A0: Noms en -al");
     row("blank", "\n", "", "", "", false, "ligne vide");
 }
 
@@ -235,7 +236,7 @@ void TestModel::remarksApartFromProblems() {
     QCOMPARE(checked.Remarks.size(), std::size_t(1));
     QCOMPARE(checked.Remarks[0].Line, 1);
     QCOMPARE(table.cell(0, TListModel::colProblem),
-             QStringLiteral("remarque : ") +
+             QStringLiteral("remarque\u00A0: ") +
                  QString::fromStdString(checked.Remarks[0].Remark.Text));
     QVERIFY(table.model.data(table.model.index(0, TListModel::colProblem), Qt::FontRole)
                 .value<QFont>()
@@ -243,7 +244,7 @@ void TestModel::remarksApartFromProblems() {
     QVERIFY(table.model.Info(0).Problems.isEmpty());
     QVERIFY(!table.model.HasProblem(0));
     QVERIFY(table.cell(0, TListModel::colNoun, Qt::AccessibleTextRole)
-                .endsWith(QStringLiteral(", remarque : ") +
+                .endsWith(QStringLiteral(", remarque\u00A0: ") +
                           QString::fromStdString(checked.Remarks[0].Remark.Text)));
     // The dictionary knows the plural of another code: a problem, also for
     // the problem filter before the row was ever shown.

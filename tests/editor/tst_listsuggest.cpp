@@ -82,7 +82,7 @@ void TestListSuggest::schoolPlurals_data() {
     QTest::addColumn<QString>("plurals"); // the Pluriel column at the end
     QTest::addColumn<QString>("line");    // the line written
     QTest::newRow("ciel, the table's line chosen")
-        << "ciel" << QStringList{"ciel (paradis) : cieux"} << "cieux"
+        << "ciel" << QStringList{"ciel (paradis)\u00A0: cieux"} << "cieux"
         << QString::fromStdString(NounFileLine("ciel (paradis)", 'I'));
     QTest::newRow("ciel, confirmed")
         << "ciel" << QStringList{"confirm"} << "cieux ou ciels"
@@ -123,13 +123,13 @@ void TestListSuggest::mendedNouns_data() {
     QTest::addColumn<QString>("line"); // written by confirming
     QTest::newRow("a plural typed")
         << "hiboux"
-        << "hiboux → hibou, code L ?" << QString::fromStdString(NounFileLine("hibou", 'L'));
+        << "hiboux → hibou, code L\u00A0?" << QString::fromStdString(NounFileLine("hibou", 'L'));
     QTest::newRow("a capital") << "Bijou"
-                               << "Bijou → bijou, code L ?"
+                               << "Bijou → bijou, code L\u00A0?"
                                << QString::fromStdString(NounFileLine("bijou", 'L'));
     QTest::newRow("a code in the noun's columns")
         << "bocal   L"
-        << "bocal   L → bocal, code L ?" << QString::fromStdString(NounFileLine("bocal", 'L'));
+        << "bocal   L → bocal, code L\u00A0?" << QString::fromStdString(NounFileLine("bocal", 'L'));
 }
 
 void TestListSuggest::mendedNouns() {
@@ -157,14 +157,15 @@ void TestListSuggest::chooserOpensOnTheSuggestedLine() {
     TListDelegate delegate;
     const std::unique_ptr<QComboBox> pCiel = OpenChooser(delegate, table, 0);
     QVERIFY(pCiel);
-    QCOMPARE(pCiel->currentText(), QStringLiteral("= cieux / ciels : pluriel donné (suggéré)"));
+    QCOMPARE(pCiel->currentText(),
+             QStringLiteral("= cieux / ciels\u00A0: pluriel donné (suggéré)"));
     // No code is marked when a line is the suggestion: that line alone is.
     int iMarked = 0;
     for (int i = 0; i < pCiel->count(); ++i)
         iMarked += pCiel->itemText(i).endsWith(QStringLiteral("(suggéré)")) ? 1 : 0;
     QCOMPARE(iMarked, 1);
     // A line with a code is offered the table's line too, and keeps its comment.
-    QVERIFY(Act(table, 1, QStringLiteral("ciel (paradis) : cieux")));
+    QVERIFY(Act(table, 1, QStringLiteral("ciel (paradis)\u00A0: cieux")));
     QCOMPARE(QString::fromStdString(std::string(table.doc.Text(1))),
              QString::fromStdString(NounFileLine("ciel (paradis)", 'I', "  # vu en classe")));
     // A key still chooses a code.

@@ -108,8 +108,8 @@ void TestListWindow::otherEncodings_data() {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QByteArray>("saved");
-    const std::string sList =
-        "# 5e B : les noms en -eau\r\n" + Line("gâteau", 'R', "\r\n") + Line("œil", 'I', "\r\n");
+    const std::string sList = "# 5e B\u00A0: les noms en -eau\r\n" + Line("gâteau", 'R', "\r\n") +
+                              Line("œil", 'I', "\r\n");
     const auto row = [](const char* sName, const std::string& sData,
                         QMessageBox::StandardButton answer, const std::string& sSaved) {
         QTest::newRow(sName) << QByteArray::fromStdString(sData) << int(answer)
@@ -200,8 +200,9 @@ void TestListWindow::lookalikesLeftAreNamed() {
     QVERIFY(w()->OpenFile(file("liste.txt", Line("chat", '-') + sLong)));
     w()->mEditLookalikes->trigger();
     QCOMPARE(w()->sbStatus->currentMessage(),
-             QStringLiteral("Caractères non remplacés : ligne 2 : le nom ne tiendrait plus dans "
-                            "ses 30 caractères."));
+             QStringLiteral(
+                 "Caractères non remplacés\u00A0: ligne 2\u00A0: le nom ne tiendrait plus dans "
+                 "ses 30 caractères."));
     QCOMPARE(documentBytes(), QByteArray::fromStdString(Line("chat", '-') + sLong));
 }
 
@@ -257,7 +258,7 @@ void TestListWindow::leavingWithChangesAsks() {
     const auto pBox = pAnswerer->expectBox(QMessageBox::StandardButton(answer));
     QCOMPARE(w()->close(), closed);
     QVERIFY(pBox->bSeen);
-    QVERIFY(pBox->sText.contains(QStringLiteral("« liste.txt »")));
+    QVERIFY(pBox->sText.contains(QStringLiteral("«\u00A0liste.txt\u00A0»")));
     QCOMPARE(pBox->defaultButton, QMessageBox::Save);
     QCOMPARE(w()->isVisible(), !closed);
     QCOMPARE(bytesOf(sPath), onDisk);

@@ -89,7 +89,7 @@ private slots:
         QFETCH(QStringList, aSaysNot);
         const QString sLine =
             NoDisplayLine("plurinoms", {sPlatform, sDisplay, sWayland}, aInstalled);
-        QVERIFY2(sLine.startsWith(QStringLiteral("plurinoms : ")), qPrintable(sLine));
+        QVERIFY2(sLine.startsWith(QStringLiteral("plurinoms\u00A0: ")), qPrintable(sLine));
         QVERIFY2(!sLine.contains(u'\n'), qPrintable(sLine));
         for (const QString& sPart : aSays)
             QVERIFY2(sLine.contains(sPart), qPrintable(sLine));

@@ -128,8 +128,9 @@ private slots:
         QVERIFY(pBox->bWindowsHidden);
         QCOMPARE(pBox->icon, QMessageBox::Information);
         QCOMPARE(pBox->buttons, QMessageBox::Ok);
-        QVERIFY(pBox->sText.contains(QString::fromStdString(FrenchSpaces(
-            "\r\nplurinoms.txt : ligne 2 : moins de 31 caractères, pas de code de règle\r\n"))));
+        QVERIFY(pBox->sText.contains(
+            QString::fromStdString(FrenchSpaces("\r\nplurinoms.txt\u00A0: ligne 2\u00A0: moins de "
+                                                "31 caractères, pas de code de règle\r\n"))));
         QCOMPARE(w()->iNouns, 2);
         QCOMPARE(w()->aNounsDone, TNounsDone(2, false));
         QCOMPARE(w()->iQuestions, 2);

@@ -48,15 +48,16 @@ std::string Utf16LE(const std::string& sAscii) {
 
 // The report's text with its French spaces, between its first and last lines.
 QString Report(const std::string& sLines) {
-    return QString::fromStdString(
-        FrenchSpaces("Ces lignes de la liste des noms sont laissées de côté ; l'exercice se fait"
-                     " sans elles :\r\n\r\n" +
-                     sLines + "\r\n\r\nLa commande plurinoms-check dit comment les corriger."));
+    return QString::fromStdString(FrenchSpaces(
+        "Ces lignes de la liste des noms sont laissées de côté\u00A0; l'exercice se fait"
+        " sans elles\u00A0:\r\n\r\n" +
+        sLines + "\r\n\r\nLa commande plurinoms-check dit comment les corriger."));
 }
 
-const std::string sCauses = "plurinoms.txt : ligne 4 : caractère 31 blanc, pas de code de règle\r\n"
-                            "plurinoms.txt : ligne 2 : code de règle inconnu\r\n"
-                            "plurinoms.txt : lignes 5, 17 : aucun pluriel avec ce code de règle";
+const std::string sCauses =
+    "plurinoms.txt\u00A0: ligne 4\u00A0: caractère 31 blanc, pas de code de règle\r\n"
+    "plurinoms.txt\u00A0: ligne 2\u00A0: code de règle inconnu\r\n"
+    "plurinoms.txt\u00A0: lignes 5, 17\u00A0: aucun pluriel avec ce code de règle";
 
 } // namespace
 
@@ -141,9 +142,10 @@ private slots:
         const auto pBox = pAnswerer->expectBox(QMessageBox::Ok);
         windows.create();
         QCOMPARE(pBox->icon, QMessageBox::Information);
-        QCOMPARE(pBox->sText, Report("plurinoms.txt : ligne 2 : moins de 31 caractères, pas de"
-                                     " code de règle\r\nplurinoms.txt : ligne 3 : code de règle"
-                                     " inconnu"));
+        QCOMPARE(pBox->sText,
+                 Report("plurinoms.txt\u00A0: ligne 2\u00A0: moins de 31 caractères, pas de"
+                        " code de règle\r\nplurinoms.txt\u00A0: ligne 3\u00A0: code de règle"
+                        " inconnu"));
         QVERIFY(pBox->bWindowsHidden);
         QCOMPARE(w()->iNouns, 2);
         QCOMPARE(w()->iNonRegular, 1);
@@ -157,9 +159,11 @@ private slots:
         const auto pBox = pAnswerer->expectBox(QMessageBox::Ok);
         windows.create();
         QCOMPARE(pBox->icon, QMessageBox::Information);
-        QCOMPARE(pBox->sText,
-                 Report("plurinoms.txt : lignes 1, 2, 15 : nom qui n'est pas en UTF-8 (le fichier"
-                        " est enregistré dans un autre codage : enregistrez-le en UTF-8)"));
+        QCOMPARE(
+            pBox->sText,
+            Report(
+                "plurinoms.txt\u00A0: lignes 1, 2, 15\u00A0: nom qui n'est pas en UTF-8 (le fichier"
+                " est enregistré dans un autre codage\u00A0: enregistrez-le en UTF-8)"));
         QVERIFY(!pBox->sText.contains(QChar::ReplacementCharacter));
         QCOMPARE(w()->iNouns, int(MixedNouns().size()));
         QVERIFY(windows.show());
@@ -191,11 +195,12 @@ private slots:
         QVERIFY(pBox->bWindowsHidden);
         QCOMPARE(pBox->icon, QMessageBox::Information);
         QCOMPARE(pBox->buttons, QMessageBox::Ok);
-        QCOMPARE(pBox->sText,
-                 QString::fromStdString(FrenchSpaces(
-                     "La liste des noms ne peut pas être lue :\r\n\r\nplurinoms.txt : le fichier"
-                     " est enregistré en UTF-16 (ce que certains éditeurs appellent « Unicode »),"
-                     " que le programme ne lit pas : enregistrez-le en UTF-8.")));
+        QCOMPARE(pBox->sText, QString::fromStdString(FrenchSpaces(
+                                  "La liste des noms ne peut pas être "
+                                  "lue\u00A0:\r\n\r\nplurinoms.txt\u00A0: le fichier"
+                                  " est enregistré en UTF-16 (ce que certains éditeurs appellent "
+                                  "«\u00A0Unicode\u00A0»),"
+                                  " que le programme ne lit pas\u00A0: enregistrez-le en UTF-8.")));
         QCOMPARE(w()->iNouns, 0);
         QVERIFY(w()->aNounsDone.empty());
         QVERIFY(windows.show());
@@ -207,7 +212,8 @@ private slots:
         pCwd->write("plurinoms.txt", NounLine("truc", 'X') + NounLine("machin", '?'));
         const auto pBox = pAnswerer->expectBox(QMessageBox::Ok);
         windows.create();
-        QCOMPARE(pBox->sText, Report("plurinoms.txt : lignes 1, 2 : code de règle inconnu"));
+        QCOMPARE(pBox->sText,
+                 Report("plurinoms.txt\u00A0: lignes 1, 2\u00A0: code de règle inconnu"));
         QCOMPARE(w()->iNouns, 0);
         QCOMPARE(w()->iNonRegular, 0);
         QVERIFY(w()->aNounsDone.empty());

@@ -233,7 +233,7 @@ void tst_hostile_nouns::binaryGarbage() {
     TTempCwd cwd;
     cwd.write("plurinoms.txt", data.toStdString());
     const TLoad load = TimedRead(QTest::currentDataTag());
-    QVERIFY2(load.sError.isEmpty() || load.sError.startsWith("plurinoms.txt : ligne"),
+    QVERIFY2(load.sError.isEmpty() || load.sError.startsWith("plurinoms.txt\u00A0: ligne"),
              qPrintable(load.sError));
     VerifyLoad(load);
     for (const TNoun& noun : load.aNouns) {
@@ -406,8 +406,9 @@ void tst_hostile_nouns::twoMillionLines() {
     });
     const TLoad load = TimedRead(QTest::currentDataTag());
     if (shortLines) {
-        QCOMPARE(load.sError, QString("plurinoms.txt : lignes 1, 2, 3, 4, 5 et 1999995 autres : "
-                                      "moins de 31 caractères, pas de code de règle"));
+        QCOMPARE(load.sError,
+                 QString("plurinoms.txt\u00A0: lignes 1, 2, 3, 4, 5 et 1999995 autres\u00A0: "
+                         "moins de 31 caractères, pas de code de règle"));
         QVERIFY(load.aNouns.empty());
     } else {
         QCOMPARE(load.sError, QString());

@@ -93,9 +93,9 @@ void tst_hostile_windows::nounList_data() {
     QTest::newRow("FIFO") << "fifo" << QByteArray() << "Not a regular file" << 0 << false;
     QTest::newRow("short lines among good ones")
         << "data" << QByteArray::fromStdString("chat\n" + GoodNounFile() + "\xFF\xFE\n")
-        << QString::fromStdString(
-               FrenchSpaces("plurinoms.txt : lignes 1, 12 : moins de 31 caractères, pas de code"
-                            " de règle"))
+        << QString::fromStdString(FrenchSpaces(
+               "plurinoms.txt\u00A0: lignes 1, 12\u00A0: moins de 31 caractères, pas de code"
+               " de règle"))
         << int(aGoodNouns.size()) << true;
 }
 

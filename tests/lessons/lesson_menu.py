@@ -107,10 +107,10 @@ def make_lesson(editor):
     # action through AT-SPI would wait for the dialog to close.
     xdotool("key", "alt+l", "n")
     dialog = control(editor, "dialog", "Nouvelle leçon")
-    ending = control(dialog, "radio button", "Les noms de la terminaison :")
+    ending = control(dialog, "radio button", "Les noms de la terminaison\u00a0:")
     wait_for("the dialog does not offer the nouns of the ending filtered", lambda: checked(ending))
     control(dialog, "text", "Titre de la leçon").queryEditableText().setTextContents(TITLE)
-    press(dialog, "check box", "En tirer au hasard :")
+    press(dialog, "check box", "En tirer au hasard\u00a0:")
     count = control(dialog, "spin button", "Nombre de noms tirés au hasard")
     wait_for("the number to draw cannot be set", lambda: count.getState().contains(
         pyatspi.STATE_ENABLED))

@@ -18,7 +18,7 @@ std::string Line(const std::string& sNoun, char cKind, const std::string& sRest 
 
 // Rows 1 to 9; the refused "=" lines (4 and 6) have no plural to ask; the
 // last two are written with œ, or with a note, as a teacher writes them.
-const std::string sList = "# Leçon : pluriels donnés\n" + Line("vœu", '=', " vœux") +
+const std::string sList = "# Leçon\u00A0: pluriels donnés\n" + Line("vœu", '=', " vœux") +
                           Line("cheval", 'L') + Line("aïeul", '=', " aïeux / aïeuls  # deux") +
                           Line("chenal", '=') + Line("pomme de terre", '=', " pommes de terre") +
                           Line("madame", '=', " mesdames / madames / dames") + Line("genou", 'L') +

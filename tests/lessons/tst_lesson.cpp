@@ -223,7 +223,7 @@ void TestLesson::folderNames_data() {
     QTest::newRow("dot dot") << ".."
                              << "pas un nouveau dossier";
     QTest::newRow("a slash") << "5e/B"
-                             << "« / »";
+                             << "«\u00A0/\u00A0»";
     QTest::newRow("a new line") << "5e\nB"
                                 << "caractère de contrôle";
     QTest::newRow("a tab") << "5e\tB"
@@ -232,7 +232,7 @@ void TestLesson::folderNames_data() {
                            << "caractère de contrôle";
     QTest::newRow("a DEL") << QString("5e") + QChar(0x7F) + "B"
                            << "caractère de contrôle";
-    QTest::newRow("256 bytes") << QString(128, u'é') << "trop long : 256 octets";
+    QTest::newRow("256 bytes") << QString(128, u'é') << "trop long\u00A0: 256 octets";
 }
 
 void TestLesson::folderNames() {
@@ -291,9 +291,9 @@ void TestLesson::listText() {
                                 "ligne");
     const std::vector<int> aRows = {Row("bal"), Row("nez")};
     const std::string sText = LessonListText(doc, aRows, plan);
-    const std::string sHeader = "# Leçon : 5e B # pas une ligne" + sEnd +
+    const std::string sHeader = "# Leçon\u00A0: 5e B # pas une ligne" + sEnd +
                                 "# Faite le 14 mars 2025 à 10:05 à partir de la liste "
-                                "/home/prof/listes/5e B.txt :" +
+                                "/home/prof/listes/5e B.txt\u00A0:" +
                                 sEnd + "# les noms en -al (2)." + sEnd + sEnd;
     // nez, the last line, had no line end: it takes the list's.
     QCOMPARE(sText, sHeader + NounFileLine("bal", 'L', "  vu en classe" + sEnd) +

@@ -170,7 +170,7 @@ void TestLessonWindow::badFolderName() {
     });
     w()->mLessonNew->trigger();
     QVERIFY(pBox && pBox->bSeen);
-    QVERIFY2(pBox->sText.contains("« 5e/B » ne peut pas être le nom d'un dossier"),
+    QVERIFY2(pBox->sText.contains("«\u00A05e/B\u00A0» ne peut pas être le nom d'un dossier"),
              qPrintable(pBox->sText));
     QVERIFY(!QFileInfo::exists(pHome->filePath(QStringLiteral("Plurinoms"))));
 }

@@ -190,11 +190,11 @@ void TestListFindings::actions_data() {
     QTest::addColumn<bool>("faulty");
     QTest::addColumn<TAnswer>("answer");
     QTest::addColumn<QString>("lead"); // the box's first line
-    const QString sList = Typeset("2 noms de la liste ont un problème :");
+    const QString sList = Typeset("2 noms de la liste ont un problème\u00A0:");
     // The lesson made takes only nouns it can ask: the one without a plural
     // is none of them. The menu's lesson is the list of the folder.
-    const QString sLesson = Typeset("1 nom de la leçon a un problème :");
-    const QString sMenu = Typeset("2 noms de la leçon ont un problème :");
+    const QString sLesson = Typeset("1 nom de la leçon a un problème\u00A0:");
+    const QString sMenu = Typeset("2 noms de la leçon ont un problème\u00A0:");
     const std::pair<const char*, TAction> aActions[] = {{"print", TAction::Print},
                                                         {"pdf", TAction::Pdf},
                                                         {"lesson", TAction::Lesson},
@@ -251,9 +251,10 @@ void TestListFindings::actions() {
         return;
     QVERIFY(pBox->bSeen);
     // The repeated noun is named by its finding, which quotes it.
-    QVERIFY2(pBox->sText.startsWith(lead + Typeset("\n\nligne 3 : « chat » figure déjà")),
-             qPrintable(pBox->sText));
-    QVERIFY2(pBox->sText.contains(Typeset("« Corriger » sélectionne la ligne 3 ;")),
+    QVERIFY2(
+        pBox->sText.startsWith(lead + Typeset("\n\nligne 3\u00A0: «\u00A0chat\u00A0» figure déjà")),
+        qPrintable(pBox->sText));
+    QVERIFY2(pBox->sText.contains(Typeset("«\u00A0Corriger\u00A0» sélectionne la ligne 3\u00A0;")),
              qPrintable(pBox->sText));
     QCOMPARE(pBox->aButtons.size(), 3);
     QCOMPARE(pBox->sDefault, QStringLiteral("Corriger"));
@@ -275,7 +276,7 @@ void TestListFindings::menuOfAnotherFolderOpensIt() {
     QVERIFY(QDir().mkpath(sLesson));
     QFile list(QDir(sLesson).filePath("plurinoms.txt"));
     QVERIFY(list.open(QIODevice::WriteOnly));
-    list.write(QByteArray::fromStdString("# Leçon : Lundi\n" + sFaulty));
+    list.write(QByteArray::fromStdString("# Leçon\u00A0: Lundi\n" + sFaulty));
     list.close();
     pCwd->write("classe/plurinoms.txt", sClean);
     QVERIFY(w()->OpenFile(QDir(sClass).filePath(QStringLiteral("plurinoms.txt"))));
@@ -283,10 +284,11 @@ void TestListFindings::menuOfAnotherFolderOpensIt() {
     const auto pBox = expectFindings(TAnswer::Correct);
     w()->mLessonMenu->trigger();
     QTRY_COMPARE(pAnswerer->pending(), 0);
-    QVERIFY2(pBox->sText.startsWith(Typeset("2 noms de la leçon ont un problème :")),
+    QVERIFY2(pBox->sText.startsWith(Typeset("2 noms de la leçon ont un problème\u00A0:")),
              qPrintable(pBox->sText));
-    QVERIFY2(pBox->sText.contains(Typeset("ligne 4 : « chat » figure déjà à la ligne 2")),
-             qPrintable(pBox->sText));
+    QVERIFY2(
+        pBox->sText.contains(Typeset("ligne 4\u00A0: «\u00A0chat\u00A0» figure déjà à la ligne 2")),
+        qPrintable(pBox->sText));
     QCOMPARE(w()->FilePath(), list.fileName());
     QCOMPARE(selectedRows(), QList<int>{3});
     QCOMPARE(w()->focusWidget(), w()->tvNouns);
@@ -308,9 +310,10 @@ void TestListFindings::remarkOfTheDictionary() {
     const auto pBox = expectFindings(TAnswer::Cancel);
     w()->mFilePrint->trigger();
     QVERIFY(pBox->bSeen);
-    QVERIFY2(pBox->sText.startsWith(
-                 Typeset("1 nom de la liste a une remarque du dictionnaire :\n\nligne 2, « "
-                         "bercail » : remarque : « bercails » n'est pas dans le dictionnaire")),
+    QVERIFY2(pBox->sText.startsWith(Typeset(
+                 "1 nom de la liste a une remarque du dictionnaire\u00A0:\n\nligne 2, «\u00A0"
+                 "bercail\u00A0»\u00A0: remarque\u00A0: «\u00A0bercails\u00A0» n'est pas dans le "
+                 "dictionnaire")),
              qPrintable(pBox->sText));
 }
 

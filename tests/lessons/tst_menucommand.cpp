@@ -68,7 +68,7 @@ void TestMenuCommand::parse_data() {
     QTest::newRow("a title to remove") << QStringList{"--retirer", "a", "--titre", "x"} << true
                                        << "ne prend pas de titre" << false;
     QTest::newRow("a list as well") << QStringList{"--retirer", "a", "liste.txt"} << true
-                                    << "« liste.txt » n'a pas sa place ici" << false;
+                                    << "«\u00A0liste.txt\u00A0» n'a pas sa place ici" << false;
 }
 
 void TestMenuCommand::parse() {
@@ -145,9 +145,10 @@ void TestMenuCommand::failures() {
     }
     const TRun run = RunEditor(home, args);
     QCOMPARE(run.iStatus, status);
-    QVERIFY2(QString::fromLocal8Bit(run.aErr).startsWith(QStringLiteral("plurinoms-listes : ")) &&
-                 QString::fromLocal8Bit(run.aErr).contains(message),
-             Said(run));
+    QVERIFY2(
+        QString::fromLocal8Bit(run.aErr).startsWith(QStringLiteral("plurinoms-listes\u00A0: ")) &&
+            QString::fromLocal8Bit(run.aErr).contains(message),
+        Said(run));
     QVERIFY(LessonEntries(home.applications()).empty());
 }
 

@@ -273,7 +273,7 @@ void TestMenuEntry::refused_data() {
     QTest::newRow("a % in the drill's path") << "5e B"
                                              << "lesson"
                                              << "/opt/100%/plurinoms"
-                                             << "contient « % »";
+                                             << "contient «\u00A0%\u00A0»";
     QTest::newRow("no such folder") << "5e B"
                                     << "absent" << sDrill << "n'existe pas";
     QTest::newRow("a folder without a list") << "5e B"

@@ -116,7 +116,7 @@ void TestPaperWindow::printed() {
     QVERIFY(bytesOf(sPdf).startsWith("%PDF-"));
     const TRun info = RunProgram(QStringLiteral("pdfinfo"), {sPdf});
     QVERIFY2(info.aOut.contains("(A4)"), Said(info));
-    QVERIFY2(w()->sbStatus->currentMessage().startsWith("Envoyé à l'imprimante : "),
+    QVERIFY2(w()->sbStatus->currentMessage().startsWith("Envoyé à l'imprimante\u00A0: "),
              qPrintable(w()->sbStatus->currentMessage()));
 }
 

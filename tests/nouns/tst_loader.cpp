@@ -290,30 +290,30 @@ void tst_loader::shortLines_data() {
     QTest::addColumn<QStringList>("nouns");
     QTest::addColumn<QString>("error");
     const auto B = Bytes;
-    const QString sTail = " : moins de 31 caractères, pas de code de règle";
+    const QString sTail = "\u00A0: moins de 31 caractères, pas de code de règle";
     QTest::newRow("one") << B(sCheval + "\n#\n" + "chat\n" + sMaison)
                          << QStringList{"cheval|4c", "maison|2d"}
-                         << "plurinoms.txt : ligne 3" + sTail;
+                         << "plurinoms.txt\u00A0: ligne 3" + sTail;
     QTest::newRow("30 characters, accents counted once")
         << B("\xC3\xA9mail" + std::string(25, ' ') + "\r\n" + sCheval) << QStringList{"cheval|4c"}
-        << "plurinoms.txt : ligne 1" + sTail;
-    QTest::newRow("line of spaces")
-        << B("   \n" + sCheval) << QStringList{"cheval|4c"} << "plurinoms.txt : ligne 1" + sTail;
+        << "plurinoms.txt\u00A0: ligne 1" + sTail;
+    QTest::newRow("line of spaces") << B("   \n" + sCheval) << QStringList{"cheval|4c"}
+                                    << "plurinoms.txt\u00A0: ligne 1" + sTail;
     QTest::newRow("nothing read beyond the line end")
         << B(std::string(30, ' ') + "\n-" + std::string(30, ' ') + "\n") << QStringList{"-|20"}
-        << "plurinoms.txt : ligne 1" + sTail;
+        << "plurinoms.txt\u00A0: ligne 1" + sTail;
     QTest::newRow("Ctrl-Z cuts the kind code")
         << B(sCheval + "\n" + sMaison.substr(0, 30) +
              "\x1A"
              "-\n")
-        << QStringList{"cheval|4c"} << "plurinoms.txt : ligne 2" + sTail;
+        << QStringList{"cheval|4c"} << "plurinoms.txt\u00A0: ligne 2" + sTail;
     QTest::newRow("five") << B("a\nb\n" + sMaison + "\nc\rd\r\ne\n") << QStringList{"maison|2d"}
-                          << "plurinoms.txt : lignes 1, 2, 4, 5, 6" + sTail;
+                          << "plurinoms.txt\u00A0: lignes 1, 2, 4, 5, 6" + sTail;
     QTest::newRow("more than five")
         << B("a\nb\nc\nd\ne\nf\ng\n" + sMaison) << QStringList{"maison|2d"}
-        << "plurinoms.txt : lignes 1, 2, 3, 4, 5 et 2 autres" + sTail;
+        << "plurinoms.txt\u00A0: lignes 1, 2, 3, 4, 5 et 2 autres" + sTail;
     QTest::newRow("six") << B("a\nb\nc\nd\ne\nf\n") << QStringList()
-                         << "plurinoms.txt : lignes 1, 2, 3, 4, 5 et 1 autre" + sTail;
+                         << "plurinoms.txt\u00A0: lignes 1, 2, 3, 4, 5 et 1 autre" + sTail;
 }
 
 void tst_loader::shortLines() {
@@ -585,7 +585,7 @@ void tst_loader::piecesGiveTheSameList() {
                               "\rchat\n" + sCiel + "\n" + sMaison + "\x1A" + sCheval;
     const TLoad whole = Parse(sData);
     QCOMPARE(whole.sError,
-             "plurinoms.txt : ligne 5 : moins de 31 caractères, pas de code de règle");
+             "plurinoms.txt\u00A0: ligne 5\u00A0: moins de 31 caractères, pas de code de règle");
     QCOMPARE(whole.aNouns.size(), std::size_t(4));
     const auto FedInPieces = [&](const std::vector<std::size_t>& aCuts) {
         TLoad load;
@@ -672,7 +672,7 @@ void tst_loader::listOfUnknownSize() {
     QCOMPARE(
         load.sError,
         QString(expected.sError).replace("plurinoms.txt", QString::fromStdString(file.path())));
-    QVERIFY(load.sError.contains("ligne 4 :"));
+    QVERIFY(load.sError.contains("ligne 4\u00A0:"));
     QCOMPARE(Describe(load.aNouns), Describe(expected.aNouns));
     QCOMPARE(load.aNouns.size(), std::size_t(3)); // the long line, cheval and maison
     VerifyCounts(load);

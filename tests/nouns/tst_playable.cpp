@@ -8,12 +8,12 @@
 
 namespace {
 
-const std::string sCause1 = " : caractère 31 blanc, pas de code de règle";
-const std::string sCause2 = " : code de règle inconnu";
-const std::string sCause3 = " : aucun pluriel avec ce code de règle";
-const std::string sGivenNothing = " : aucun pluriel donné : rien après le code =";
-const std::string sNotUtf8 = " : nom qui n'est pas en UTF-8 (le fichier est enregistré dans un"
-                             " autre codage : enregistrez-le en UTF-8)";
+const std::string sCause1 = "\u00A0: caractère 31 blanc, pas de code de règle";
+const std::string sCause2 = "\u00A0: code de règle inconnu";
+const std::string sCause3 = "\u00A0: aucun pluriel avec ce code de règle";
+const std::string sGivenNothing = "\u00A0: aucun pluriel donné\u00A0: rien après le code =";
+const std::string sNotUtf8 = "\u00A0: nom qui n'est pas en UTF-8 (le fichier est enregistré dans un"
+                             " autre codage\u00A0: enregistrez-le en UTF-8)";
 
 // A text as the start-up report gives it: with its French spaces.
 QString French(const std::string& s) {
@@ -76,25 +76,27 @@ private slots:
                  NounLine("bidule" + std::string(25, ' '), 'L') + "\n" + NounLine("clou", 'R') +
                  "\n" + NounLine("genou", 'L') + "\n" + NounLine("ciel", 'I') + "\n")
             << QStringList{"cheval", "chat", "genou"} << QList<int>{3, 4, 7} << 2
-            << QString::fromStdString("plurinoms.txt : ligne 5" + sCause1 +
-                                      "\r\nplurinoms.txt : ligne 2" + sCause2 +
-                                      "\r\nplurinoms.txt : lignes 6, 8" + sCause3);
+            << QString::fromStdString("plurinoms.txt\u00A0: ligne 5" + sCause1 +
+                                      "\r\nplurinoms.txt\u00A0: ligne 2" + sCause2 +
+                                      "\r\nplurinoms.txt\u00A0: lignes 6, 8" + sCause3);
         QTest::newRow("tab as the code, the noun's L behind it")
             << B(NounLine("chou", '\t') + "L\n" + sGood) << QStringList{"cheval", "chat"}
-            << QList<int>{2, 3} << 1 << QString::fromStdString("plurinoms.txt : ligne 1" + sCause1);
+            << QList<int>{2, 3} << 1
+            << QString::fromStdString("plurinoms.txt\u00A0: ligne 1" + sCause1);
         std::string sMany;
         for (int i = 0; i < 7; ++i)
             sMany += NounLine("mot" + std::to_string(i), 'Z') + "\n";
         QTest::newRow("more than five of a cause")
             << B(sMany + sGood) << QStringList{"cheval", "chat"} << QList<int>{8, 9} << 1
-            << QString::fromStdString("plurinoms.txt : lignes 1, 2, 3, 4, 5 et 2 autres" + sCause2);
+            << QString::fromStdString("plurinoms.txt\u00A0: lignes 1, 2, 3, 4, 5 et 2 autres" +
+                                      sCause2);
         // Latin-1 bytes: gâteau and éventail have their plurals, but no answer
         // can match what the learner would be shown.
         QTest::newRow("not UTF-8")
             << B(NounLine("g\xE2teau", 'R') + "\n" + sGood + NounLine("\xE9ventail", 'L') + "\n" +
                  NounLine("\xE9l\xE8ve", 'X') + "\n")
             << QStringList{"cheval", "chat"} << QList<int>{2, 3} << 1
-            << QString::fromStdString("plurinoms.txt : lignes 1, 4, 5" + sNotUtf8);
+            << QString::fromStdString("plurinoms.txt\u00A0: lignes 1, 4, 5" + sNotUtf8);
         // C1 BF is / written in two bytes, which UTF-8 forbids; ED A0 80
         // half a UTF-16 pair; C3 before a letter a sequence cut short.
         QTest::newRow("malformed UTF-8")
@@ -107,10 +109,10 @@ private slots:
                           '-') +
                  "\n" + NounLine("a\xED\xA0\x80", '-') + "\n")
             << QStringList{"cheval", "chat"} << QList<int>{2, 3} << 1
-            << QString::fromStdString("plurinoms.txt : lignes 1, 4, 5" + sNotUtf8);
+            << QString::fromStdString("plurinoms.txt\u00A0: lignes 1, 4, 5" + sNotUtf8);
         QTest::newRow("none left")
             << B(NounLine("truc", 'X') + "\n") << QStringList() << QList<int>() << 0
-            << QString::fromStdString("plurinoms.txt : ligne 1" + sCause2);
+            << QString::fromStdString("plurinoms.txt\u00A0: ligne 1" + sCause2);
         // An "=" line plays when its plurals are taken, and is left out for
         // the reason of its refusal, one reason each.
         QTest::newRow("given plurals")
@@ -122,12 +124,16 @@ private slots:
                  NounLine("chose", '=', "  # rien\n"))
             << QStringList{"vœu", "cheval", "chat", "aïeul"} << QList<int>{1, 3, 4, 5} << 3
             << QString::fromStdString(
-                   "plurinoms.txt : lignes 6, 10" + sGivenNothing +
-                   "\r\nplurinoms.txt : ligne 7 : aucun pluriel donné : un côté du « / » est"
-                   " vide\r\nplurinoms.txt : ligne 2 : aucun pluriel donné : plus d'un « / » :"
-                   " deux pluriels au plus\r\nplurinoms.txt : ligne 8 : aucun pluriel donné :"
-                   " pluriel donné qui n'est pas en UTF-8\r\nplurinoms.txt : ligne 9 : aucun"
-                   " pluriel donné : pluriel donné de plus de 60 caractères");
+                   "plurinoms.txt\u00A0: lignes 6, 10" + sGivenNothing +
+                   "\r\nplurinoms.txt\u00A0: ligne 7\u00A0: aucun pluriel donné\u00A0: un côté du "
+                   "«\u00A0/\u00A0» est"
+                   " vide\r\nplurinoms.txt\u00A0: ligne 2\u00A0: aucun pluriel donné\u00A0: plus "
+                   "d'un «\u00A0/\u00A0»\u00A0:"
+                   " deux pluriels au plus\r\nplurinoms.txt\u00A0: ligne 8\u00A0: aucun pluriel "
+                   "donné\u00A0:"
+                   " pluriel donné qui n'est pas en UTF-8\r\nplurinoms.txt\u00A0: ligne 9\u00A0: "
+                   "aucun"
+                   " pluriel donné\u00A0: pluriel donné de plus de 60 caractères");
     }
     void leaveOut() {
         QFETCH(QByteArray, data);
@@ -176,8 +182,8 @@ private slots:
         QTest::addColumn<QString>("report");
         QTest::addColumn<QList<int>>("keptLines");
         const auto Report = [](int iUnknown, int iNoPlural) {
-            return QString::fromStdString("plurinoms.txt : ligne " + std::to_string(iUnknown) +
-                                          sCause2 + "\r\nplurinoms.txt : ligne " +
+            return QString::fromStdString("plurinoms.txt\u00A0: ligne " + std::to_string(iUnknown) +
+                                          sCause2 + "\r\nplurinoms.txt\u00A0: ligne " +
                                           std::to_string(iNoPlural) + sCause3);
         };
         QTest::newRow("none") << QList<int>() << Report(0, 0) << QList<int>{0, 0};
@@ -223,30 +229,31 @@ private slots:
         QTest::addColumn<int>("given"); // the plurals kept for the "=" nouns
         const auto B = Bytes;
         const std::string sGood = NounLine("cheval", 'L') + "\n" + NounLine("chat", '-') + "\n";
-        const std::string sHead = "Ces lignes de la liste des noms sont laissées de côté ;"
-                                  " l'exercice se fait sans elles :\r\n\r\n";
+        const std::string sHead = "Ces lignes de la liste des noms sont laissées de côté\u00A0;"
+                                  " l'exercice se fait sans elles\u00A0:\r\n\r\n";
         const std::string sTail = "\r\n\r\nLa commande plurinoms-check dit comment les corriger.";
-        const std::string sUtf16 = "La liste des noms ne peut pas être lue :\r\n\r\n"
-                                   "plurinoms.txt : le fichier est enregistré en UTF-16 (ce que"
-                                   " certains éditeurs appellent « Unicode »), que le programme"
-                                   " ne lit pas : enregistrez-le en UTF-8.";
+        const std::string sUtf16 =
+            "La liste des noms ne peut pas être lue\u00A0:\r\n\r\n"
+            "plurinoms.txt\u00A0: le fichier est enregistré en UTF-16 (ce que"
+            " certains éditeurs appellent «\u00A0Unicode\u00A0»), que le programme"
+            " ne lit pas\u00A0: enregistrez-le en UTF-8.";
         QTest::newRow("all answerable")
             << B(sGood) << QStringList{"cheval", "chat"} << QString() << 0;
         QTest::newRow("short lines, then the others")
             << B(sGood + "court\n" + NounLine("truc", 'X') + "\n" + NounLine("g\xE2teau", 'R'))
             << QStringList{"cheval", "chat"}
             << French(sHead +
-                      "plurinoms.txt : ligne 3 : moins de 31 caractères, pas de code de"
-                      " règle\r\nplurinoms.txt : ligne 5" +
-                      sNotUtf8 + "\r\nplurinoms.txt : ligne 4" + sCause2 + sTail)
+                      "plurinoms.txt\u00A0: ligne 3\u00A0: moins de 31 caractères, pas de code de"
+                      " règle\r\nplurinoms.txt\u00A0: ligne 5" +
+                      sNotUtf8 + "\r\nplurinoms.txt\u00A0: ligne 4" + sCause2 + sTail)
             << 0;
         QTest::newRow("given plurals")
             << B("court\n" + NounLine("chenal", '=', "\n") + NounLine("vœu", '=', " vœux\n") +
                  sGood + NounLine("aïeul", '=', " aïeux / aïeuls"))
             << QStringList{"vœu", "cheval", "chat", "aïeul"}
             << French(sHead +
-                      "plurinoms.txt : ligne 1 : moins de 31 caractères, pas de code de"
-                      " règle\r\nplurinoms.txt : ligne 2" +
+                      "plurinoms.txt\u00A0: ligne 1\u00A0: moins de 31 caractères, pas de code de"
+                      " règle\r\nplurinoms.txt\u00A0: ligne 2" +
                       sGivenNothing + sTail)
             << 2;
         QTest::newRow("UTF-16 with its mark")

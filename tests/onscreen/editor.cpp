@@ -31,7 +31,8 @@ std::vector<TRowFindings> ManyFindings() {
         TRowFindings row;
         row.Row = 40 + i;
         row.Noun = "chacal" + std::to_string(i);
-        row.Findings.Problems.push_back("le pluriel « chacals » n'est pas celui du code L");
+        row.Findings.Problems.push_back(
+            "le pluriel «\u00A0chacals\u00A0» n'est pas celui du code L");
         aFound.push_back(row);
     }
     return aFound;

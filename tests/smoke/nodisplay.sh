@@ -48,7 +48,7 @@ expect_line() {
     [ "$status" -eq 1 ] || fail "$case: exit status $status, expected 1: $(cat "$work/err")"
     [ ! -s "$work/out" ] || fail "$case: it wrote on standard output: $(cat "$work/out")"
     [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$case: not one line: $(cat "$work/err")"
-    grep -q "^$name : " "$work/err" || fail "$case: the line does not name the program: $(cat "$work/err")"
+    grep -q "^$name : " "$work/err" || fail "$case: the line does not name the program: $(cat "$work/err")"
     grep -qF -- "$1" "$work/err" || fail "$case: the line does not say '$1': $(cat "$work/err")"
     echo "nodisplay: $case: $(cat "$work/err")"
 }

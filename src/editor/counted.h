@@ -13,3 +13,7 @@ inline QString CountedText(qint64 iCount, const char* sOne, const char* sMany) {
 inline QString CountedText(qint64 iCount, const QString& sOne, const QString& sMany) {
     return QString::fromStdString(Counted(iCount, sOne.toStdString(), sMany.toStdString()));
 }
+
+inline QString AgreedText(qint64 iCount, const char* sOne, const char* sMany) {
+    return QString::fromUtf8(Agreed(iCount, sOne, sMany));
+}

@@ -140,7 +140,9 @@ void TfListes::InsertText(const QString& sText, const QString& sAction) {
         QStringList aLines;
         for (const int iLine : imported.Refused)
             aLines << QString::number(iLine);
-        sStatus += QStringLiteral(" Lignes laissées de côté, nom trop long ou vide\u00A0: ") +
+        sStatus += u' ' +
+                   CountedText(aLines.size(), "ligne laissée de côté", "lignes laissées de côté") +
+                   QStringLiteral(", nom trop long ou vide\u00A0: ") +
                    aLines.join(QStringLiteral(", ")) + u'.';
     }
     OfferLookalikes();

@@ -140,7 +140,8 @@ bool TfListes::OpenFile(const QString& sPathIn) {
     if (bConvert)
         stack.resetClean();
     recent.Add(sPath);
-    ShowStatus(QStringLiteral("%1\u00A0: %2 lignes.").arg(Quoted(ListName())).arg(doc.LineCount()));
+    ShowStatus(QStringLiteral("%1\u00A0: %2.")
+                   .arg(Quoted(ListName()), CountedText(doc.LineCount(), "ligne", "lignes")));
     OfferLookalikes();
     return true;
 }
@@ -154,8 +155,9 @@ void TfListes::OfferLookalikes() {
         QStringLiteral("Les noms de la liste contiennent ") +
             CountedText(iCount, "caractère", "caractères") +
             QStringLiteral(" de traitement de texte (apostrophe typographique ’, tiret –, espace "
-                           "insécable…) qu'un élève ne tape pas au clavier.\n\nLes remplacer "
-                           "tous par ' - et l'espace\u00A0?"),
+                           "insécable…) qu'un élève ne tape pas au clavier.\n\n") +
+            AgreedText(iCount, "Le remplacer", "Les remplacer tous") +
+            QStringLiteral(" par ' - et l'espace\u00A0?"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer == QMessageBox::Yes)
         mEditLookalikesClick(this);

@@ -98,7 +98,7 @@ void TfLesson::UpdateCount() {
         const QSignalBlocker quiet(sbDraw);
         sbDraw->setMaximum(iCandidates);
     }
-    sbDraw->setSuffix(sbDraw->value() == 1 ? QStringLiteral(" nom") : QStringLiteral(" noms"));
+    sbDraw->setSuffix(AgreedText(sbDraw->value(), " nom", " noms"));
     const int iChosen = ckDraw->isChecked() && iCandidates > 1
                             ? std::min(sbDraw->value(), iCandidates)
                             : iCandidates;

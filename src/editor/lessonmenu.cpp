@@ -2,6 +2,7 @@
 // (and put in the application menu), a lesson folder put in the menu, the
 // lessons of the menu listed and taken out, and the worksheet with its
 // answer key printed or exported as PDF.
+#include "counted.h"
 #include "guard.h"
 #include "lessondialog.h"
 #include "listes.h"
@@ -56,7 +57,7 @@ void FitTitleBar(QInputDialog& dialog) {
 }
 
 QString Pages(int iPages) {
-    return iPages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(iPages);
+    return CountedText(iPages, "page", "pages");
 }
 
 // The worksheet that the teacher asks for, or none when they cancel. The
@@ -136,9 +137,9 @@ void TfListes::mLessonNewClick(QObject* /*Sender*/) {
     if (dialog.exec() != QDialog::Accepted)
         return;
     const TLessonPlan& plan = dialog.Plan();
-    QString sMade = QStringLiteral("Leçon «\u00A0%1\u00A0» créée dans %2 (%3 noms).")
-                        .arg(plan.Title, Native(plan.Folder))
-                        .arg(dialog.NounsMade());
+    QString sMade =
+        QStringLiteral("Leçon «\u00A0%1\u00A0» créée dans %2 (%3).")
+            .arg(plan.Title, Native(plan.Folder), CountedText(dialog.NounsMade(), "nom", "noms"));
     if (dialog.PutInMenu()) {
         QString sError;
         const QString sDrill = LessonDrill(sDrillDir, sError);

@@ -23,6 +23,13 @@ std::string ToUtf8(const QString& s) {
     return s.toStdString();
 }
 
+// "pluriel accepté chevaux", "pluriels acceptés étaux ou étals".
+QString AcceptedText(const QString& sPlurals) {
+    return sPlurals.contains(QStringLiteral(" ou "))
+               ? QStringLiteral("pluriels acceptés ") + sPlurals
+               : QStringLiteral("pluriel accepté ") + sPlurals;
+}
+
 QString Reading(const TListModel::TRowInfo& info) {
     QString s;
     switch (info.Kind) {
@@ -43,10 +50,8 @@ QString Reading(const TListModel::TRowInfo& info) {
                                     : QStringLiteral(", qui donne ") + info.Plurals;
     else if (info.Plurals.isEmpty())
         s += QStringLiteral(", aucun pluriel");
-    else if (info.Plurals.contains(QStringLiteral(" ou ")))
-        s += QStringLiteral(", pluriels acceptés ") + info.Plurals;
     else
-        s += QStringLiteral(", pluriel accepté ") + info.Plurals;
+        s += QStringLiteral(", ") + AcceptedText(info.Plurals);
     for (const QString& sProblem : info.Problems)
         s += QStringLiteral(", problème\u00A0: ") + sProblem;
     for (const QString& sRemark : info.Remarks)
@@ -216,8 +221,7 @@ QVariant TListModel::data(const QModelIndex& index, int iRole) const {
                        QStringLiteral(", à confirmer");
             return info.Code.isEmpty() ? QString() : QStringLiteral("code ") + info.Code;
         case colPlural:
-            return info.Plurals.isEmpty() ? QString()
-                                          : QStringLiteral("pluriel accepté ") + info.Plurals;
+            return info.Plurals.isEmpty() ? QString() : AcceptedText(info.Plurals);
         case colProblem:
             return FindingsText(info, QStringLiteral("\u00A0; "));
         }

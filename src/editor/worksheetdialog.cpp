@@ -1,5 +1,7 @@
 #include "worksheetdialog.h"
 
+#include "counted.h"
+
 #include <QPushButton>
 
 TfWorksheet::TfWorksheet(const QString& sTitle, int iNouns, const QString& sAction,
@@ -8,9 +10,9 @@ TfWorksheet::TfWorksheet(const QString& sTitle, int iNouns, const QString& sActi
     setupUi(this);
     edTitle->setText(sTitle);
     bbButtons->button(QDialogButtonBox::Ok)->setText(sAction);
-    laCount->setText(
-        iNouns == 1 ? QStringLiteral("1 nom, celui que l'exercice peut demander.")
-                    : QStringLiteral("%1 noms, ceux que l'exercice peut demander.").arg(iNouns));
+    laCount->setText(CountedText(iNouns, "nom", "noms") +
+                     AgreedText(iNouns, ", celui que l'exercice peut demander.",
+                                ", ceux que l'exercice peut demander."));
     connect(ckSheet, &QCheckBox::toggled, this, [this] { UpdateButtons(); });
     connect(ckKey, &QCheckBox::toggled, this, [this] { UpdateButtons(); });
     connect(bbButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -25,5 +25,5 @@ std::string FrenchSpaces(std::string_view s) {
 }
 
 std::string Counted(std::int64_t iCount, std::string_view sOne, std::string_view sMany) {
-    return std::to_string(iCount) + " " + std::string(iCount > 1 ? sMany : sOne);
+    return std::to_string(iCount) + " " + std::string(Agreed(iCount, sOne, sMany));
 }

@@ -23,3 +23,9 @@ inline std::string Quoted(std::string_view s) {
 // A count with its noun, singular for 0 and 1 as French has it: "1 problème",
 // "0 remarque", "2 lignes copiées".
 std::string Counted(std::int64_t iCount, std::string_view sOne, std::string_view sMany);
+
+// The words that agree with a count, without it: "Cette ligne est laissée"
+// for 0 or 1, "Ces lignes sont laissées" for more.
+inline std::string_view Agreed(std::int64_t iCount, std::string_view sOne, std::string_view sMany) {
+    return iCount > 1 ? sMany : sOne;
+}

@@ -121,8 +121,8 @@ void TNounListParser::PrefaultAhead() {
 
 void TNounListParser::Finish(const std::string& sFileName) const {
     if (iShortLines > 0)
-        throw ENounsShortLines(
-            LinesMessage(sFileName, aShortLines, iShortLines, sNoKindCodeReason));
+        throw ENounsShortLines(LinesMessage(sFileName, aShortLines, iShortLines, sNoKindCodeReason),
+                               iShortLines);
 }
 
 void ParseNouns(std::string_view sData, const std::string& sFileName, TNouns& aNouns,

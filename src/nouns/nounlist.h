@@ -32,7 +32,9 @@ public:
 // a kind code: the outputs then hold every well-formed noun.
 class ENounsShortLines : public ENounsError {
 public:
-    using ENounsError::ENounsError;
+    ENounsShortLines(const std::string& sMessage, std::size_t iLines)
+        : ENounsError(sMessage), Lines(iLines) {}
+    std::size_t Lines; // how many, the message naming the first
 };
 
 inline constexpr const char* sNounsFileName = "plurinoms.txt";

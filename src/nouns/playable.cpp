@@ -154,21 +154,31 @@ void ReadAnswerableNouns(TNouns& aNouns, TGivenPlurals& aGiven, std::int32_t& iN
         return;
     }
     std::string sShortLines;
+    std::size_t iShortLines = 0;
     TNounLines aLines;
     const auto report = [&] {
+        const std::size_t iRead = aNouns.size();
         const std::string sLeftOut =
             LeaveOutUnanswerableNouns(sFileName, aNouns, aGiven, aLines, iNouns, iNonRegular);
+        const std::size_t iLeftOut = iRead - aNouns.size();
         const std::string sLines = JoinedLines(sShortLines, sLeftOut);
+        const auto iLines = std::int64_t(iShortLines + iLeftOut);
         if (!sLines.empty())
-            sReport = "Ces lignes de la liste des noms sont laissées de côté\u00A0;"
-                      " l'exercice se fait sans elles\u00A0:\r\n\r\n" +
-                      sLines + "\r\n\r\nLa commande plurinoms-check dit comment les corriger.";
+            sReport =
+                std::string(Agreed(iLines,
+                                   "Cette ligne de la liste des noms est laissée de côté\u00A0;"
+                                   " l'exercice se fait sans elle\u00A0:",
+                                   "Ces lignes de la liste des noms sont laissées de côté\u00A0;"
+                                   " l'exercice se fait sans elles\u00A0:")) +
+                "\r\n\r\n" + sLines + "\r\n\r\nLa commande plurinoms-check dit comment " +
+                std::string(Agreed(iLines, "la corriger.", "les corriger."));
     };
     try {
         ReadNouns(aNouns, iNouns, iNonRegular, &aLines, &aGiven);
     } catch (const ENounsShortLines& e) {
         // Raised once every noun is read: the lines join the report.
         sShortLines = e.what();
+        iShortLines = e.Lines;
     } catch (const ENounsError&) {
         // What was read before the failure is played too, so it is filtered.
         report();

@@ -42,6 +42,8 @@ private slots:
     void rowsCopiedAndPasted();
     void plainTextPastedAsNouns();
     void spreadsheetHeaderLeftOut();
+    void refusedLinesCounted_data();
+    void refusedLinesCounted();
     void rowsDeletedAndMoved();
     void wordsImported();
     void filters_data();
@@ -226,6 +228,25 @@ void TestListEdit::spreadsheetHeaderLeftOut() {
     QVERIFY2(
         sStatus.contains(QStringLiteral("Ligne d'en-tête «\u00A0Nom;Code\u00A0» laissée de côté.")),
         qPrintable(sStatus));
+}
+
+void TestListEdit::refusedLinesCounted_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("status"); // how the status ends
+    const QString sLong = QString(31, u'e');
+    QTest::newRow("one") << "caillou\n" + sLong + "\n"
+                         << "1 ligne laissée de côté, nom trop long ou vide\u00A0: 2.";
+    QTest::newRow("two") << sLong + "\ncaillou\n#\n" + sLong + ";L\n"
+                         << "2 lignes laissées de côté, nom trop long ou vide\u00A0: 1, 4.";
+}
+
+void TestListEdit::refusedLinesCounted() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, status);
+    QApplication::clipboard()->setText(pasted);
+    w()->mEditPaste->trigger();
+    const QString sStatus = w()->sbStatus->currentMessage();
+    QVERIFY2(sStatus.endsWith(u' ' + status), qPrintable(sStatus));
 }
 
 void TestListEdit::rowsDeletedAndMoved() {

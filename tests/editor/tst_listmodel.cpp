@@ -55,26 +55,29 @@ void TestModel::rows_data() {
     QTest::addColumn<QString>("plurals");
     QTest::addColumn<bool>("problem");
     QTest::addColumn<QString>("reading");
+    QTest::addColumn<QString>("pluralReading"); // the Pluriel cell's accessible name
     const auto row = [](const char* sName, const std::string& sLine, const char* sNoun,
                         const char* sCode, const char* sPlurals, bool bProblem,
-                        const QString& sReading) {
+                        const QString& sReading, const char* sPluralReading = "") {
         QTest::newRow(sName) << QByteArray::fromStdString(sLine) << QString::fromUtf8(sNoun)
                              << QString::fromUtf8(sCode) << QString::fromUtf8(sPlurals) << bProblem
-                             << sReading;
+                             << sReading << QString::fromUtf8(sPluralReading);
     };
     row("noun", Line("cheval", 'L'), "cheval", "L", "chevaux", false,
-        "cheval, code L, pluriel accepté chevaux");
+        "cheval, code L, pluriel accepté chevaux", "pluriel accepté chevaux");
     row("two plurals", Line("ail", 'i'), "ail", "i", "aulx ou ails", false,
-        "ail, code i, pluriels acceptés aulx ou ails");
+        "ail, code i, pluriels acceptés aulx ou ails", "pluriels acceptés aulx ou ails");
     row("note", Line("ciel (paradis)", 'i'), "ciel (paradis)", "i", "cieux ou ciels", false,
-        "ciel (paradis), code i, pluriels acceptés cieux ou ciels");
+        "ciel (paradis), code i, pluriels acceptés cieux ou ciels",
+        "pluriels acceptés cieux ou ciels");
     row("no plural", Line("chat", 'R'), "chat", "R", "", true,
         "chat, code R, aucun pluriel, problème\u00A0: " + CheckerSays(Line("chat", 'R'), 1));
     row("unknown code", Line("chat", 'x'), "chat", "x", "", true,
         "chat, code x, aucun pluriel, problème\u00A0: " + CheckerSays(Line("chat", 'x'), 1));
     row("no code yet", "bijou\n", "bijou", "L\u00A0?", "bijoux", true,
         "bijou, sans code, code suggéré L, qui donne bijoux, problème\u00A0: " +
-            CheckerSays("bijou\n", 1));
+            CheckerSays("bijou\n", 1),
+        "pluriel accepté bijoux");
     row("comment", "# Noms en -al\n", "# Noms en -al", "", "", false,
         "commentaire\u00A0: Noms en -al");
     row("blank", "\n", "", "", "", false, "ligne vide");
@@ -87,6 +90,7 @@ void TestModel::rows() {
     QFETCH(QString, plurals);
     QFETCH(bool, problem);
     QFETCH(QString, reading);
+    QFETCH(QString, pluralReading);
     TTable table(line.toStdString());
     QCOMPARE(table.model.rowCount(), 1);
     QCOMPARE(table.cell(0, TListModel::colNoun), noun);
@@ -94,6 +98,7 @@ void TestModel::rows() {
     QCOMPARE(table.cell(0, TListModel::colPlural), plurals);
     QCOMPARE(!table.cell(0, TListModel::colProblem).isEmpty(), problem);
     QCOMPARE(table.cell(0, TListModel::colNoun, Qt::AccessibleTextRole), reading);
+    QCOMPARE(table.cell(0, TListModel::colPlural, Qt::AccessibleTextRole), pluralReading);
     // The problem reads as its message.
     QCOMPARE(table.cell(0, TListModel::colProblem, Qt::AccessibleTextRole),
              table.cell(0, TListModel::colProblem));

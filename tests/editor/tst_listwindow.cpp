@@ -173,22 +173,33 @@ void TestListWindow::titleFollowsTheUndoStack() {
 }
 
 void TestListWindow::lookalikesOffered_data() {
+    QTest::addColumn<QByteArray>("before");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QByteArray>("after");
-    QTest::newRow("replaced") << int(QMessageBox::Yes)
-                              << QByteArray::fromStdString(Line("presqu'île", '-'));
-    QTest::newRow("kept") << int(QMessageBox::No)
-                          << QByteArray::fromStdString(Line("presqu’île", '-'));
+    QTest::addColumn<QString>("asked"); // what the box counts and asks
+    const QByteArray aOne = QByteArray::fromStdString(Line("presqu’île", '-'));
+    const QByteArray aTwo =
+        QByteArray::fromStdString(Line("aujourd’hui", '-') + Line("presqu’île", '-'));
+    QTest::newRow("replaced") << aOne << int(QMessageBox::Yes)
+                              << QByteArray::fromStdString(Line("presqu'île", '-'))
+                              << "contiennent 1 caractère de traitement de texte";
+    QTest::newRow("kept") << aOne << int(QMessageBox::No) << aOne << "\n\nLe remplacer par ' -";
+    QTest::newRow("two") << aTwo << int(QMessageBox::No) << aTwo
+                         << "2 caractères de traitement de texte";
+    QTest::newRow("two, all asked")
+        << aTwo << int(QMessageBox::No) << aTwo << "\n\nLes remplacer tous par ' -";
 }
 
 void TestListWindow::lookalikesOffered() {
+    QFETCH(QByteArray, before);
     QFETCH(int, answer);
     QFETCH(QByteArray, after);
-    const QString sPath = file("liste.txt", Line("presqu’île", '-'));
+    QFETCH(QString, asked);
+    const QString sPath = file("liste.txt", before.toStdString());
     const auto pBox = pAnswerer->expectBox(QMessageBox::StandardButton(answer));
     QVERIFY(w()->OpenFile(sPath));
     QVERIFY(pBox->bSeen);
-    QVERIFY(pBox->sText.contains(QStringLiteral("1 caractère")));
+    QVERIFY2(pBox->sText.contains(asked), qPrintable(pBox->sText));
     QCOMPARE(documentBytes(), after);
     // The replacement is one step of its own, undone as such.
     QCOMPARE(w()->Stack().count(), answer == QMessageBox::Yes ? 1 : 0);

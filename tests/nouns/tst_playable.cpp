@@ -232,6 +232,9 @@ private slots:
         const std::string sHead = "Ces lignes de la liste des noms sont laissées de côté\u00A0;"
                                   " l'exercice se fait sans elles\u00A0:\r\n\r\n";
         const std::string sTail = "\r\n\r\nLa commande plurinoms-check dit comment les corriger.";
+        const std::string sOneHead = "Cette ligne de la liste des noms est laissée de côté\u00A0;"
+                                     " l'exercice se fait sans elle\u00A0:\r\n\r\n";
+        const std::string sOneTail = "\r\n\r\nLa commande plurinoms-check dit comment la corriger.";
         const std::string sUtf16 =
             "La liste des noms ne peut pas être lue\u00A0:\r\n\r\n"
             "plurinoms.txt\u00A0: le fichier est enregistré en UTF-16 (ce que"
@@ -246,6 +249,23 @@ private slots:
                       "plurinoms.txt\u00A0: ligne 3\u00A0: moins de 31 caractères, pas de code de"
                       " règle\r\nplurinoms.txt\u00A0: ligne 5" +
                       sNotUtf8 + "\r\nplurinoms.txt\u00A0: ligne 4" + sCause2 + sTail)
+            << 0;
+        QTest::newRow("one short line")
+            << B(sGood + "court\n") << QStringList{"cheval", "chat"}
+            << French(sOneHead +
+                      "plurinoms.txt\u00A0: ligne 3\u00A0: moins de 31 caractères, pas de code de"
+                      " règle" +
+                      sOneTail)
+            << 0;
+        QTest::newRow("one noun left out")
+            << B(NounLine("truc", 'X') + "\n" + sGood) << QStringList{"cheval", "chat"}
+            << French(sOneHead + "plurinoms.txt\u00A0: ligne 1" + sCause2 + sOneTail) << 0;
+        QTest::newRow("two short lines")
+            << B("court\n" + sGood + "bref\n") << QStringList{"cheval", "chat"}
+            << French(sHead +
+                      "plurinoms.txt\u00A0: lignes 1, 4\u00A0: moins de 31 caractères, pas de code"
+                      " de règle" +
+                      sTail)
             << 0;
         QTest::newRow("given plurals")
             << B("court\n" + NounLine("chenal", '=', "\n") + NounLine("vœu", '=', " vœux\n") +

@@ -132,9 +132,8 @@ QString ChoiceDescription(const TLessonChoice& choice, int iCandidates, int iCho
     }
     if (iChosen < iCandidates)
         return QStringLiteral("%1, %2 au hasard parmi %3")
-            .arg(sWhich, CountedText(iChosen, "tiré", "tirés"))
-            .arg(iCandidates);
-    return QStringLiteral("%1 (%2)").arg(sWhich).arg(iChosen);
+            .arg(sWhich, CountedText(iChosen, "tiré", "tirés"), NumberText(iCandidates));
+    return QStringLiteral("%1 (%2)").arg(sWhich, NumberText(iChosen));
 }
 
 QString DefaultLessonsDir() {
@@ -202,8 +201,11 @@ std::string LessonListText(const TListDocument& doc, const std::vector<int>& aRo
         plan.SourceList.isEmpty()
             ? QStringLiteral("d'une liste qui n'a pas été enregistrée")
             : QStringLiteral("de la liste ") + QDir::toNativeSeparators(plan.SourceList);
+    // "1er mars", as French writes the first day of a month, "2 mars" after.
+    const QString sDay =
+        plan.Made.date().day() == 1 ? QStringLiteral("'1er'") : QStringLiteral("d");
     const QString sWhen = QLocale(QLocale::French, QLocale::France)
-                              .toString(plan.Made, QStringLiteral("d MMMM yyyy 'à' HH:mm"));
+                              .toString(plan.Made, sDay + QStringLiteral(" MMMM yyyy 'à' HH:mm"));
     std::string sText = OneLine(sTitleLead + plan.Title) + sEnd;
     sText += OneLine(QStringLiteral("# Faite le %1 à partir %2\u00A0:").arg(sWhen, sFrom)) + sEnd;
     sText += OneLine(QStringLiteral("# %1.").arg(plan.Choice)) + sEnd;

@@ -106,7 +106,7 @@ void TfLesson::UpdateCount() {
         laCount->setText(QStringLiteral("Aucun nom de la liste ne répond à ce choix."));
     else if (iChosen < iCandidates)
         laCount->setText(CountedText(iChosen, "nom tiré", "noms tirés") +
-                         QStringLiteral(" au hasard parmi %1.").arg(iCandidates));
+                         QStringLiteral(" au hasard parmi %1.").arg(NumberText(iCandidates)));
     else
         laCount->setText(CountedText(iChosen, "nom", "noms") + QStringLiteral(" dans la leçon."));
     bbButtons->button(QDialogButtonBox::Ok)->setEnabled(iCandidates > 0);

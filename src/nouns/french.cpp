@@ -24,6 +24,22 @@ std::string FrenchSpaces(std::string_view s) {
     return sOut;
 }
 
+std::string FrenchNumber(std::int64_t iNumber) {
+    // The digits of the magnitude, from the units up; unsigned, so that the
+    // lowest number has one too.
+    auto iLeft =
+        iNumber < 0 ? 0 - static_cast<std::uint64_t>(iNumber) : static_cast<std::uint64_t>(iNumber);
+    std::string sReversed;
+    for (int iDigits = 0; iDigits == 0 || iLeft > 0; ++iDigits, iLeft /= 10) {
+        if (iDigits > 0 && iDigits % 3 == 0)
+            sReversed += "\xA0\xC2"; // U+00A0, its bytes reversed
+        sReversed += char('0' + iLeft % 10);
+    }
+    if (iNumber < 0)
+        sReversed += '-';
+    return {sReversed.rbegin(), sReversed.rend()};
+}
+
 std::string Counted(std::int64_t iCount, std::string_view sOne, std::string_view sMany) {
-    return std::to_string(iCount) + " " + std::string(Agreed(iCount, sOne, sMany));
+    return FrenchNumber(iCount) + " " + std::string(Agreed(iCount, sOne, sMany));
 }

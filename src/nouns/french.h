@@ -20,8 +20,12 @@ inline std::string Quoted(std::string_view s) {
     return sQuoted;
 }
 
+// A number as French writes it, its digits grouped by three with no-break
+// spaces: "804", "1 234", "-12 345 678". Whatever the machine's locale.
+std::string FrenchNumber(std::int64_t iNumber);
+
 // A count with its noun, singular for 0 and 1 as French has it: "1 problème",
-// "0 remarque", "2 lignes copiées".
+// "0 remarque", "2 lignes copiées", "1 234 noms lus".
 std::string Counted(std::int64_t iCount, std::string_view sOne, std::string_view sMany);
 
 // The words that agree with a count, without it: "Cette ligne est laissée"

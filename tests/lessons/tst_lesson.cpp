@@ -89,6 +89,10 @@ private slots:
     void suggestedNames();
     void listText_data();
     void listText();
+    void madeOn_data();
+    void madeOn();
+    void titleRead_data();
+    void titleRead();
     void folder();
     void existingFolder();
     void notOverItsOwnList();
@@ -310,6 +314,44 @@ void TestLesson::listText() {
     const TListReport report = CheckNounList(sText, "plurinoms.txt");
     for (const std::string& sProblem : report.aProblems)
         QFAIL(sProblem.c_str());
+}
+
+void TestLesson::madeOn_data() {
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("the first") << QDate(2025, 3, 1) << "# Faite le 1er mars 2025 à 08:30 ";
+    QTest::newRow("the second") << QDate(2025, 3, 2) << "# Faite le 2 mars 2025 à 08:30 ";
+    QTest::newRow("the eleventh") << QDate(2025, 8, 11) << "# Faite le 11 août 2025 à 08:30 ";
+    QTest::newRow("the 31st") << QDate(2025, 12, 31) << "# Faite le 31 décembre 2025 à 08:30 ";
+}
+
+// The header's date as French writes it, whatever the machine's locale.
+void TestLesson::madeOn() {
+    QFETCH(QDate, date);
+    QFETCH(QString, said);
+    TListDocument doc;
+    doc.Load(FixtureList("\n"));
+    TLessonPlan plan = Plan("/x", "/home/prof/listes/5e B.txt");
+    plan.Made = QDateTime(date, QTime(8, 30));
+    const QString sText = QString::fromStdString(LessonListText(doc, {Row("bal")}, plan));
+    QVERIFY2(sText.section(u'\n', 1, 1).startsWith(said), qPrintable(sText));
+}
+
+void TestLesson::titleRead_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("no-break space") << QByteArray("# Le\xC3\xA7on\xC2\xA0: 5e B") << "5e B";
+    // As lessons were written before.
+    QTest::newRow("ordinary space") << QByteArray("# Le\xC3\xA7on : 5e B") << "5e B";
+    QTest::newRow("no space") << QByteArray("# Le\xC3\xA7on: 5e B") << "5e B";
+    QTest::newRow("another comment") << QByteArray("# Le\xC3\xA7ons : 5e B") << "";
+    QTest::newRow("no colon") << QByteArray("# Le\xC3\xA7on 5e B") << "";
+}
+
+void TestLesson::titleRead() {
+    QFETCH(QByteArray, line);
+    QFETCH(QString, title);
+    QCOMPARE(LessonTitle(line.toStdString() + "\n" + FixtureList("\n")), title);
 }
 
 void TestLesson::folder() {

@@ -50,13 +50,13 @@ std::string Wrapped(std::string_view s, std::string_view sIndent) {
 // "Les règles : « règle générale : + s », ... ; les codes i et l y ajoutent
 // « , et + s »." in words that break only between two names.
 std::string RulesSentence() {
-    std::string s = "Les règles" + Kept(" :");
+    std::string s = "Les règles" + Kept("\u00A0:");
     const std::vector<TRuleName> aNames = PluralRuleNames();
     for (std::size_t i = 0; i < aNames.size(); ++i) {
         s += ' ' + Kept(Quoted(aNames[i].Text));
         if (!aNames[i].After.empty())
             s += ' ' + Kept(aNames[i].After);
-        s += i + 1 < aNames.size() ? "," : Kept(" ;");
+        s += i + 1 < aNames.size() ? "," : Kept("\u00A0;");
     }
     std::string sLike;
     for (const TKindCode& code : aKindCodes)

@@ -8,5 +8,5 @@
 
 // sText with "{codes}" replaced by the codes ("- N I i R L l =") and a line
 // "{rules}" by the rules that --plurals names, wrapped at 80 columns with the
-// line's indent. Still to be given its typography by FrenchSpaces().
+// line's indent.
 std::string WithLibraryNames(std::string_view sText);

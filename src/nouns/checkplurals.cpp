@@ -80,7 +80,7 @@ TPluralReading ReadPlural(const TNounAnalysis& noun) {
         return reading;
     }
     const TKindCode& rule = code.Like ? *FindKindCode(code.Like) : code;
-    reading.Rule = FrenchSpaces(rule.RuleText);
+    reading.Rule = rule.RuleText;
     std::string sRuleHeading(rule.Heading);
     switch (rule.Code) {
     case 'N':
@@ -168,7 +168,7 @@ std::vector<TRuleName> PluralRuleNames() {
         if (code.Like)
             continue; // its rule is named by the code it is like
         if (!code.RuleText.empty())
-            add(FrenchSpaces(code.RuleText));
+            add(std::string(code.RuleText));
         if (cKind == 'N')
             add(std::string(sProperTableRule));
         if (cKind == 'R') {

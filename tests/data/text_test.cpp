@@ -1,13 +1,14 @@
 // Checks that text files can be shown as they are in the help window's
 // fixed-pitch box: well-formed UTF-8, no tab or other control character, and no
 // line longer than the box is wide; and that they keep French typography, a
-// no-break space (U+00A0), never an ordinary one, before : ; ! ? and » and
-// after «.
+// no-break space (U+00A0), never an ordinary one, before : ; ! ? % and » and
+// after « (frenchtypography.h).
 //
 //   plurinoms-text-test MAXCHARS FILE...
 //
 // Prints one line per fault; exits 0 when there is none, 1 when there is one,
 // 2 when a file cannot be read.
+#include "frenchtypography.h"
 #include "nouns.h"
 
 #include <iostream>
@@ -29,11 +30,8 @@ void CheckLine(const std::string& sFile, std::int32_t iLine, std::string_view sL
             fault(c == '\t' ? "tab character" : "control character");
             break;
         }
-    for (const std::string_view sPair : {" :", " ;", " !", " ?", " »", "« "})
-        if (sLine.find(sPair) != std::string_view::npos) {
-            fault("ordinary space where French typography puts a no-break space (U+00A0)");
-            break;
-        }
+    if (!OrdinarySpaceFaults(sLine).empty())
+        fault("ordinary space where French typography puts a no-break space (U+00A0)");
     if (const std::int32_t iChars = UTF8Length(sLine); iChars > iMaxChars)
         fault(std::to_string(iChars) + " characters, more than " + std::to_string(iMaxChars));
 }

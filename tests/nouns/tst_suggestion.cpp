@@ -122,6 +122,11 @@ private slots:
                                  << "Dupont"
                                  << "N"
                                  << "" << FromPlural;
+        // A proper noun of the table that takes s, with its note.
+        QTest::newRow("Bourbons, no dictionary") << false << "Bourbons"
+                                                 << "Bourbon (famille)"
+                                                 << "N"
+                                                 << "" << FromPlural;
         QTest::newRow("cieux, no dictionary") << false << "cieux"
                                               << "ciel (paradis)"
                                               << "I"

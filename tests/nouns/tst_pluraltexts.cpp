@@ -126,6 +126,20 @@ private slots:
         QVERIFY(iHeaded > 100);
     }
 
+    // The exceptions of the endings' tables are one name, the first ending's,
+    // followed by the other endings, each named once.
+    void tableExceptionsNamedOnce() {
+        std::vector<TRuleName> aWithAfter;
+        for (const TRuleName& name : PluralRuleNames())
+            if (!name.After.empty())
+                aWithAfter.push_back(name);
+        QCOMPARE(aWithAfter.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(aWithAfter[0].Text),
+                 QStringLiteral("exception de la table -au"));
+        QCOMPARE(QString::fromStdString(aWithAfter[0].After),
+                 QStringLiteral("(et -eu, -ou, -al, -ail)"));
+    }
+
     // The plurals as the editor's column, the answer key and --plurals show
     // them.
     void pluralsText_data() {

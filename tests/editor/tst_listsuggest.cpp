@@ -74,6 +74,7 @@ private slots:
     void mendedNouns_data();
     void mendedNouns();
     void chooserOpensOnTheSuggestedLine();
+    void confirmsNounsWithoutCode();
 };
 
 void TestListSuggest::schoolPlurals_data() {
@@ -172,6 +173,22 @@ void TestListSuggest::chooserOpensOnTheSuggestedLine() {
     QCOMPARE(pCiel->itemData(pCiel->findData(QStringLiteral("I"))).toString(), QStringLiteral("I"));
     QVERIFY(
         !pCiel->itemData(pCiel->findData(QStringLiteral("I")), TListModel::NounLineRole).isValid());
+}
+
+// The codes to confirm are those of the selected nouns without a code; a noun
+// that has been given one since is not written over.
+void TestListSuggest::confirmsNounsWithoutCode() {
+    TTable table(NounFileLine("chat", '-', "\n") + "bijou\ncheval\n");
+    const std::vector<TSuggestedCode> aCodes = table.model.SuggestedCodes({0, 1, 2});
+    QStringList aNouns;
+    for (const TSuggestedCode& code : aCodes)
+        aNouns << QString::fromStdString(code.Noun);
+    QCOMPARE(aNouns, (QStringList{"bijou", "cheval"}));
+    QVERIFY(table.model.setData(table.model.index(2, TListModel::colCode), QStringLiteral("-")));
+    QCOMPARE(table.model.ConfirmSuggested(aCodes), 1);
+    QCOMPARE(table.cell(1, TListModel::colCode), QStringLiteral("L"));
+    QCOMPARE(table.cell(2, TListModel::colCode), QStringLiteral("-"));
+    QCOMPARE(table.cell(0, TListModel::colCode), QStringLiteral("-"));
 }
 
 QTEST_MAIN(TestListSuggest)

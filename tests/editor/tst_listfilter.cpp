@@ -30,6 +30,7 @@ class TestListFilter : public QObject {
 private slots:
     void rowsShown_data();
     void rowsShown();
+    void editedRowStays();
 };
 
 void TestListFilter::rowsShown_data() {
@@ -83,6 +84,29 @@ void TestListFilter::rowsShown() {
     filter.SetGroup(std::nullopt);
     filter.SetProblemsOnly(false);
     QCOMPARE(filter.rowCount(), model.rowCount());
+}
+
+// A row that an edit takes out of the filter stays until the filter is set
+// again: chat, its problem mended, does not vanish under the teacher's hand.
+void TestListFilter::editedRowStays() {
+    TListDocument doc;
+    QUndoStack stack;
+    TListModel model(doc, stack);
+    doc.Load(sList);
+    TListFilter filter(model);
+    filter.SetProblemsOnly(true);
+    const auto shown = [&filter] {
+        QStringList aShown;
+        for (int iRow = 0; iRow < filter.rowCount(); ++iRow)
+            aShown << filter.index(iRow, TListModel::colNoun).data().toString();
+        return aShown;
+    };
+    QCOMPARE(shown(), (QStringList{"hibou", "chat", "Dupont"}));
+    QVERIFY(filter.setData(filter.index(1, TListModel::colCode), QStringLiteral("-")));
+    QVERIFY(!model.HasProblem(3));
+    QCOMPARE(shown(), (QStringList{"hibou", "chat", "Dupont"}));
+    filter.SetProblemsOnly(true);
+    QCOMPARE(shown(), (QStringList{"hibou", "Dupont"}));
 }
 
 QTEST_MAIN(TestListFilter)

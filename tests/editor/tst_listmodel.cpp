@@ -65,6 +65,9 @@ void TestModel::rows_data() {
     };
     row("noun", Line("cheval", 'L'), "cheval", "L", "chevaux", false,
         "cheval, code L, pluriel accepté chevaux", "pluriel accepté chevaux");
+    // One plural, though it holds the letters of " ou ".
+    row("one plural in -oux", Line("genou", 'L'), "genou", "L", "genoux", false,
+        "genou, code L, pluriel accepté genoux", "pluriel accepté genoux");
     row("two plurals", Line("ail", 'i'), "ail", "i", "aulx ou ails", false,
         "ail, code i, pluriels acceptés aulx ou ails", "pluriels acceptés aulx ou ails");
     row("note", Line("ciel (paradis)", 'i'), "ciel (paradis)", "i", "cieux ou ciels", false,

@@ -71,6 +71,7 @@ private slots:
     void actions();
     void menuOfAnotherFolderOpensIt();
     void remarkOfTheDictionary();
+    void nounWithoutCode();
 
 private:
     // The next modal is the box of findings: it is read, and sButton pressed.
@@ -314,6 +315,19 @@ void TestListFindings::remarkOfTheDictionary() {
                  "1 nom de la liste a une remarque du dictionnaire\u00A0:\n\nligne 2, «\u00A0"
                  "bercail\u00A0»\u00A0: remarque\u00A0: «\u00A0bercails\u00A0» n'est pas dans le "
                  "dictionnaire")),
+             qPrintable(pBox->sText));
+}
+
+// A noun typed without a code has no code in the file either: it is named
+// before the list is printed, as any other problem.
+void TestListFindings::nounWithoutCode() {
+    pCwd->write("classe/plurinoms.txt", Line("chat", '-') + "hibou\n");
+    QVERIFY(w()->OpenFile(QDir(sClass).filePath(QStringLiteral("plurinoms.txt"))));
+    const auto pBox = expectFindings(TAnswer::Cancel);
+    actionOf(TAction::Print)->trigger();
+    QTRY_COMPARE(pAnswerer->pending(), 0);
+    QVERIFY(pBox->bSeen);
+    QVERIFY2(pBox->sText.startsWith(Typeset("1 nom de la liste a un problème :\n\nligne 2")),
              qPrintable(pBox->sText));
 }
 

@@ -75,6 +75,7 @@ private slots:
     void mendedNouns();
     void chooserOpensOnTheSuggestedLine();
     void confirmsNounsWithoutCode();
+    void chooserLeavesOutTheRowsOwnLine();
 };
 
 void TestListSuggest::schoolPlurals_data() {
@@ -189,6 +190,18 @@ void TestListSuggest::confirmsNounsWithoutCode() {
     QCOMPARE(table.cell(1, TListModel::colCode), QStringLiteral("L"));
     QCOMPARE(table.cell(2, TListModel::colCode), QStringLiteral("-"));
     QCOMPARE(table.cell(0, TListModel::colCode), QStringLiteral("-"));
+}
+
+// Once the suggested line is the row's, the chooser offers the other line
+// alone: not the one the row holds already.
+void TestListSuggest::chooserLeavesOutTheRowsOwnLine() {
+    TTable table("ciel\n");
+    QVERIFY(Act(table, 0, QStringLiteral("confirm")));
+    QCOMPARE(table.cell(0, TListModel::colCode), QStringLiteral("="));
+    QCOMPARE(
+        table.model.data(table.model.index(0, TListModel::colCode), TListModel::ChooserLinesRole)
+            .toStringList(),
+        QStringList{QString::fromStdString(NounFileLine("ciel (paradis)", 'I'))});
 }
 
 QTEST_MAIN(TestListSuggest)

@@ -136,6 +136,16 @@ void TestListConfirm::confirmed_data() {
         << true << "Confirmer" << QStringList{"ciel", "cheval", "chacal", "bijou"} << sLeftOut
         << QStringList{"chat -", "bijou L", "cheval L", "ciel ="}
         << "3 codes confirmés. 1 code suggéré reste à confirmer.";
+    // One sure code is written at once only when it is the one suggestion.
+    QTest::newRow("dictionary: one sure, one left out")
+        << true << "Confirmer" << QStringList{"cheval", "chacal"}
+        << Typeset("1 code suggéré sera confirmé :\n\ncheval → chevaux\n\n"
+                   "1 suggestion est laissée de côté :\n\n"
+                   "chacal → chacals, que le dictionnaire ne connaît pas\n\n"
+                   "Une suggestion laissée de côté se confirme seule : sélectionnez sa ligne et "
+                   "confirmez-la, ou choisissez son code dans la colonne Code.")
+        << QStringList{"chat -", "cheval L"}
+        << "1 code confirmé. 1 code suggéré reste à confirmer.";
     QTest::newRow("dictionary: only those left out")
         << true << QString() << QStringList{"chacal", "bocal"}
         << Typeset(

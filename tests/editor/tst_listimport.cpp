@@ -35,6 +35,8 @@ void TestImport::lines_data() {
         {NounFileLine("cheval", 'L'), NounFileLine("ail", 'i'), "chat"}, {});
     row("nom<tab>code", "bateau\tR\n", {NounFileLine("bateau", 'R')}, {});
     row("a code that names no rule waits for one", "chat;x\nchien;LL\n", {"chat", "chien"}, {});
+    // "=" wants the plurals after it, which a column of codes does not give.
+    row("code = waits for its plurals", "aïeul;=\n", {"aïeul"}, {});
     row("lines of a list taken as they are",
         "# les -al\n" + NounFileLine("cheval", 'L', " libre\n"),
         {"# les -al", NounFileLine("cheval", 'L', " libre")}, {});

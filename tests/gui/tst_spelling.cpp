@@ -23,6 +23,8 @@ private slots:
         row("ligature", "œils", "e dans l'o, i, l, s");
         row("capital", "Dupont", "d majuscule, u, p, o, n, t");
         row("accented capital", "Élysée", "e accent aigu majuscule, l, y, s, e accent aigu, e");
+        row("grave accents", "à où è",
+            "a accent grave, espace, o, u accent grave, espace, e accent grave");
         row("trailing blank", "bals ", "b, a, l, s, espace");
         row("hyphen and apostrophe", "chefs-d'oeuvre",
             "c, h, e, f, s, trait d'union, d, apostrophe, o, e, u, v, r, e");

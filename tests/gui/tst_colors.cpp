@@ -56,6 +56,8 @@ private slots:
         QTest::newRow("white on lime") << QColor(Qt::white) << QColor(0, 255, 0) << 1.37;
         QTest::newRow("white on yellow") << QColor(Qt::white) << QColor(255, 255, 0) << 1.07;
         QTest::newRow("white on red") << QColor(Qt::white) << QColor(255, 0, 0) << 4.00;
+        // A channel this dark is linear below the curve's knee.
+        QTest::newRow("near black on black") << QColor(10, 10, 10) << QColor(Qt::black) << 1.06;
         QTest::newRow("grey 777 on white") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
     }
     void contrastRatio() {

@@ -36,6 +36,21 @@ private slots:
         QCOMPARE(ScaledRect(rLayout, dScale), rScaled);
     }
 
+    void scaledPixels_data() {
+        QTest::addColumn<int>("iPixels");
+        QTest::addColumn<double>("dScale");
+        QTest::addColumn<int>("iScaled");
+        QTest::newRow("half") << 25 << 0.5 << 13;
+        QTest::newRow("a length never vanishes") << 1 << 0.1 << 1;
+        QTest::newRow("none stays none") << 0 << 0.5 << 0;
+    }
+    void scaledPixels() {
+        QFETCH(int, iPixels);
+        QFETCH(double, dScale);
+        QFETCH(int, iScaled);
+        QCOMPARE(ScaledPixels(iPixels, dScale), iScaled);
+    }
+
     void layoutScaleBounds() {
         SetLayoutScale(0.7);
         QCOMPARE(LayoutScale(), 0.7);

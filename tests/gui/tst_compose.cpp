@@ -49,6 +49,32 @@ private slots:
 
     void noFolder() { QCOMPARE(ComposeFileFor(sDir + "/none", "en_US.UTF-8"), QString()); }
 
+    // The locale of the characters, as the C library takes it: LC_ALL before
+    // LC_CTYPE before LANG, an empty one as unset, and C without any.
+    void composeLocale_data() {
+        QTest::addColumn<QByteArray>("sAll");
+        QTest::addColumn<QByteArray>("sCtype");
+        QTest::addColumn<QByteArray>("sLang");
+        QTest::addColumn<QString>("sLocale");
+        QTest::newRow("LC_ALL first") << QByteArray("fr_FR.UTF-8") << QByteArray("de_DE.UTF-8")
+                                      << QByteArray("en_US.UTF-8") << "fr_FR.UTF-8";
+        QTest::newRow("then LC_CTYPE") << QByteArray() << QByteArray("de_DE.UTF-8")
+                                       << QByteArray("en_US.UTF-8") << "de_DE.UTF-8";
+        QTest::newRow("then LANG")
+            << QByteArray() << QByteArray() << QByteArray("en_US.UTF-8") << "en_US.UTF-8";
+        QTest::newRow("none") << QByteArray() << QByteArray() << QByteArray() << "C";
+    }
+    void composeLocale() {
+        QFETCH(QByteArray, sAll);
+        QFETCH(QByteArray, sCtype);
+        QFETCH(QByteArray, sLang);
+        const std::pair<const char*, QByteArray> aVariables[] = {
+            {"LC_ALL", sAll}, {"LC_CTYPE", sCtype}, {"LANG", sLang}};
+        for (const auto& [sName, sValue] : aVariables)
+            qputenv(sName, sValue);
+        QTEST(ComposeLocale(), "sLocale");
+    }
+
     // Only where the locale has no table does XCOMPOSEFILE point to one.
     void fallback_data() {
         QTest::addColumn<QByteArray>("sLang");

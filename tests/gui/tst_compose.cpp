@@ -35,6 +35,7 @@ private slots:
         QTest::newRow("named in the table") << "fr_FR.UTF-8" << true;
         QTest::newRow("an alias") << "francais" << true;
         QTest::newRow("C") << "C" << true;
+        QTest::newRow("POSIX, the other name of C") << "POSIX" << true;
         QTest::newRow("C.UTF-8, an alias") << "C.UTF-8" << true;
         QTest::newRow("unknown") << "xx_YY.UTF-8" << false;
         QTest::newRow("its file missing") << "de_DE.UTF-8" << false;

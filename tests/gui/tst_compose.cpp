@@ -103,6 +103,11 @@ private slots:
         UseComposeTableThatExists();
         QCOMPARE(qEnvironmentVariable("XCOMPOSEFILE"), QString());
         QVERIFY(QFile::remove(QDir(sDir).filePath(".XCompose")));
+        // So does one in the user's configuration folder.
+        pDir->write("XCompose", "include \"%L\"\n");
+        UseComposeTableThatExists();
+        QCOMPARE(qEnvironmentVariable("XCOMPOSEFILE"), QString());
+        QVERIFY(QFile::remove(QDir(sDir).filePath("XCompose")));
     }
 };
 

@@ -2,6 +2,7 @@
 // writes wrong, what is wrong and what to do first, then where on the line
 // for the checker's reader; the list editor's reader, who picks a code from
 // a list, gets the plain sentence alone.
+#include "analysedwords.h"
 #include "checklist.h"
 #include "french.h"
 #include "nounlines.h"
@@ -15,27 +16,13 @@
 namespace {
 
 // A dictionary that analyses its few words as Hunspell does.
-class TAnalysingWords : public TWordLookup {
+class TAnalysingWords : public TAnalysedWords {
 public:
-    TAnalysingWords() {
-        for (const auto& [sWord, sFields] :
-             std::initializer_list<std::pair<const char*, const char*>>{
-                 {"cheval", "st:cheval po:nom is:mas is:sg"},
-                 {"chevaux", "st:cheval po:nom is:mas is:pl"},
-             })
-            aWords[sWord].push_back(ReadHunspellAnalysis(sFields));
-    }
-    bool Knows(std::string_view sWord) const override {
-        return aWords.count(std::string(sWord)) > 0;
-    }
-    bool Analyzes() const override { return true; }
-    std::vector<TWordAnalysis> Analyses(std::string_view sWord) const override {
-        const auto it = aWords.find(std::string(sWord));
-        return it == aWords.end() ? std::vector<TWordAnalysis>() : it->second;
-    }
-
-private:
-    std::map<std::string, std::vector<TWordAnalysis>, std::less<>> aWords;
+    TAnalysingWords()
+        : TAnalysedWords({
+              {"cheval", "st:cheval po:nom is:mas is:sg"},
+              {"chevaux", "st:cheval po:nom is:mas is:pl"},
+          }) {}
 };
 
 QString Q(const std::string& s) {

@@ -2,6 +2,7 @@
 // gender from the dictionary's analyses, a blank for the pupil where it
 // knows none (or there is no dictionary), "les" for a proper noun; the
 // worksheet and its key read back from their PDF.
+#include "analysedwords.h"
 #include "lessontest.h"
 #include "pdftext.h"
 #include "worksheet.h"
@@ -11,30 +12,16 @@
 namespace {
 
 // A dictionary that knows a few nouns' genders, as Hunspell analyses them.
-class TGenderedWords : public TWordLookup {
+class TGenderedWords : public TAnalysedWords {
 public:
-    TGenderedWords() {
-        for (const auto& [sWord, sFields] :
-             std::initializer_list<std::pair<const char*, const char*>>{
-                 {"cheval", " st:cheval po:nom is:mas is:sg"},
-                 {"table", " st:table po:nom is:fem is:sg"},
-                 {"artiste", " st:artiste po:nom is:epi is:sg"},
-                 {"ail", " st:ail po:nom is:mas is:sg"},
-                 {"Paris", " st:Paris po:npr is:epi is:inv"},
-             })
-            aWords[sWord].push_back(ReadHunspellAnalysis(sFields));
-    }
-    bool Knows(std::string_view sWord) const override {
-        return aWords.count(std::string(sWord)) > 0;
-    }
-    bool Analyzes() const override { return true; }
-    std::vector<TWordAnalysis> Analyses(std::string_view sWord) const override {
-        const auto it = aWords.find(std::string(sWord));
-        return it == aWords.end() ? std::vector<TWordAnalysis>() : it->second;
-    }
-
-private:
-    std::map<std::string, std::vector<TWordAnalysis>, std::less<>> aWords;
+    TGenderedWords()
+        : TAnalysedWords({
+              {"cheval", " st:cheval po:nom is:mas is:sg"},
+              {"table", " st:table po:nom is:fem is:sg"},
+              {"artiste", " st:artiste po:nom is:epi is:sg"},
+              {"ail", " st:ail po:nom is:mas is:sg"},
+              {"Paris", " st:Paris po:npr is:epi is:inv"},
+          }) {}
 };
 
 const TNouns aNouns = {{"cheval", 'L'},  {"table", '-'}, {"artiste", '-'},

@@ -2,6 +2,7 @@
 // words as Hunspell does: each of its analyses' "is:" fields, and the noun's
 // gender over them (a noun of both, a noun known twice, a compound by its
 // first word, a word known only as a plural or not as a noun).
+#include "analysedwords.h"
 #include "dictionarynouns.h"
 
 #include <QtTest>
@@ -13,37 +14,23 @@ namespace {
 using TGender = TWordAnalysis::TGender;
 
 // A few words with their analyses, as the French dictionary gives them.
-class TGenderedWords : public TWordLookup {
+class TGenderedWords : public TAnalysedWords {
 public:
-    TGenderedWords() {
-        for (const auto& [sWord, sFields] :
-             std::initializer_list<std::pair<const char*, const char*>>{
-                 {"cheval", " st:cheval po:nom is:mas is:sg"},
-                 {"actrice", " st:acteur po:nom is:fem is:sg"},
-                 {"artiste", " st:artiste po:nom is:epi is:sg"},
-                 {"livre", " st:livre po:nom is:mas is:sg"},
-                 {"livre", " st:livre po:nom is:fem is:sg"},
-                 {"livre", " st:livrer po:v1_itnq__a po:impe po:2sg"},
-                 {"pomme", " st:pomme po:nom is:fem is:sg"},
-                 {"Paris", " st:pari po:nom is:mas is:pl"},
-                 {"Paris", " st:Paris po:npr is:epi is:inv"},
-                 {"chevaux", " st:cheval po:nom is:mas is:pl"},
-                 {"joli", " st:joli po:adj is:mas is:sg"},
-                 {"ciel", " st:ciel po:nom is:mas is:sg"},
-             })
-            aWords[sWord].push_back(ReadHunspellAnalysis(sFields));
-    }
-    bool Knows(std::string_view sWord) const override {
-        return aWords.count(std::string(sWord)) > 0;
-    }
-    bool Analyzes() const override { return true; }
-    std::vector<TWordAnalysis> Analyses(std::string_view sWord) const override {
-        const auto it = aWords.find(std::string(sWord));
-        return it == aWords.end() ? std::vector<TWordAnalysis>() : it->second;
-    }
-
-private:
-    std::map<std::string, std::vector<TWordAnalysis>, std::less<>> aWords;
+    TGenderedWords()
+        : TAnalysedWords({
+              {"cheval", " st:cheval po:nom is:mas is:sg"},
+              {"actrice", " st:acteur po:nom is:fem is:sg"},
+              {"artiste", " st:artiste po:nom is:epi is:sg"},
+              {"livre", " st:livre po:nom is:mas is:sg"},
+              {"livre", " st:livre po:nom is:fem is:sg"},
+              {"livre", " st:livrer po:v1_itnq__a po:impe po:2sg"},
+              {"pomme", " st:pomme po:nom is:fem is:sg"},
+              {"Paris", " st:pari po:nom is:mas is:pl"},
+              {"Paris", " st:Paris po:npr is:epi is:inv"},
+              {"chevaux", " st:cheval po:nom is:mas is:pl"},
+              {"joli", " st:joli po:adj is:mas is:sg"},
+              {"ciel", " st:ciel po:nom is:mas is:sg"},
+          }) {}
 };
 
 // A plain word list: it knows words, not their gender.

@@ -2,6 +2,7 @@
 // teacher meets, with a small dictionary that analyses its words as Hunspell
 // does, and without one; and the reading of Hunspell's analyses.
 #include "alsnouns.h"
+#include "analysedwords.h"
 #include "capital.h"
 #include "suggestion.h"
 #include "typedplural.h"
@@ -13,63 +14,49 @@
 namespace {
 
 // A dictionary of a few words, each with its analyses in Hunspell's notation.
-class TAnalysingWords : public TWordLookup {
+class TAnalysingWords : public TAnalysedWords {
 public:
-    TAnalysingWords() {
-        for (const auto& [sWord, sFields] :
-             std::initializer_list<std::pair<const char*, const char*>>{
-                 {"cheval", "st:cheval po:nom is:mas is:sg"},
-                 {"chevaux", "st:cheval po:nom is:mas is:pl"},
-                 {"Cheval", "st:cheval po:nom is:mas is:sg"},
-                 {"Chevaux", "st:cheval po:nom is:mas is:pl"},
-                 {"hibou", "st:hibou po:nom is:mas is:sg"},
-                 {"hiboux", "st:hibou po:nom is:mas is:pl"},
-                 {"Dupont", "st:Dupont po:patr is:epi is:inv"},
-                 {"Paris", "st:pari po:nom is:mas is:pl"},
-                 {"Paris", "st:Paris po:npr is:epi is:inv"},
-                 {"pari", "st:pari po:nom is:mas is:sg"},
-                 {"paris", "st:pari po:nom is:mas is:pl"},
-                 {"final", "st:final po:nom po:adj is:mas is:sg"},
-                 {"finals", "st:final po:nom po:adj is:mas is:pl"},
-                 {"finaux", "st:finaux po:adj is:mas is:pl"},
-                 {"tau", "st:tau po:nom is:mas is:inv"},
-                 {"taux", "st:taux po:nom is:mas is:inv"},
-                 {"do", "st:do po:nom is:mas is:inv"},
-                 {"dos", "st:dos po:nom is:mas is:inv"},
-                 {"alpha", "st:alpha po:nom is:mas is:inv"},
-                 {"amen", "st:amen po:interj"},
-                 {"amen", "st:amen po:nom is:mas is:inv"},
-                 {"ail", "st:ail po:nom is:mas is:sg"},
-                 {"ails", "st:ail po:nom is:mas is:pl"},
-                 {"aulx", "st:aulx po:nom is:mas is:pl"},
-                 {"val", "st:val po:nom is:mas is:sg"},
-                 {"vals", "st:val po:nom is:mas is:pl"},
-                 {"vaux", "po:nom is:mas is:pl st:val"},
-                 {"vaux", "st:valoir po:v3_it_x__a po:ipre po:1sg"},
-                 {"idéal", "st:idéal po:nom is:mas is:sg"},
-                 {"idéaux", "st:idéal po:nom is:mas is:pl"},
-                 {"ciel", "st:ciel po:nom is:mas is:sg"},
-                 {"ciels", "st:ciel po:nom is:mas is:pl"},
-                 {"cieux", "st:cieux po:nom is:mas is:pl"},
-                 {"chat", "st:chat po:nom is:mas is:sg"},
-                 {"bal", "st:bal po:nom is:mas is:sg"},
-                 {"bals", "st:bal po:nom is:mas is:pl"},
-                 {"baux", "st:bail po:nom is:mas is:pl"},
-                 {"chats", "st:chat po:nom is:mas is:pl"},
-             })
-            aWords[sWord].push_back(ReadHunspellAnalysis(sFields));
-    }
-    bool Knows(std::string_view sWord) const override {
-        return aWords.count(std::string(sWord)) > 0;
-    }
-    bool Analyzes() const override { return true; }
-    std::vector<TWordAnalysis> Analyses(std::string_view sWord) const override {
-        const auto it = aWords.find(std::string(sWord));
-        return it == aWords.end() ? std::vector<TWordAnalysis>() : it->second;
-    }
-
-private:
-    std::map<std::string, std::vector<TWordAnalysis>, std::less<>> aWords;
+    TAnalysingWords()
+        : TAnalysedWords({
+              {"cheval", "st:cheval po:nom is:mas is:sg"},
+              {"chevaux", "st:cheval po:nom is:mas is:pl"},
+              {"Cheval", "st:cheval po:nom is:mas is:sg"},
+              {"Chevaux", "st:cheval po:nom is:mas is:pl"},
+              {"hibou", "st:hibou po:nom is:mas is:sg"},
+              {"hiboux", "st:hibou po:nom is:mas is:pl"},
+              {"Dupont", "st:Dupont po:patr is:epi is:inv"},
+              {"Paris", "st:pari po:nom is:mas is:pl"},
+              {"Paris", "st:Paris po:npr is:epi is:inv"},
+              {"pari", "st:pari po:nom is:mas is:sg"},
+              {"paris", "st:pari po:nom is:mas is:pl"},
+              {"final", "st:final po:nom po:adj is:mas is:sg"},
+              {"finals", "st:final po:nom po:adj is:mas is:pl"},
+              {"finaux", "st:finaux po:adj is:mas is:pl"},
+              {"tau", "st:tau po:nom is:mas is:inv"},
+              {"taux", "st:taux po:nom is:mas is:inv"},
+              {"do", "st:do po:nom is:mas is:inv"},
+              {"dos", "st:dos po:nom is:mas is:inv"},
+              {"alpha", "st:alpha po:nom is:mas is:inv"},
+              {"amen", "st:amen po:interj"},
+              {"amen", "st:amen po:nom is:mas is:inv"},
+              {"ail", "st:ail po:nom is:mas is:sg"},
+              {"ails", "st:ail po:nom is:mas is:pl"},
+              {"aulx", "st:aulx po:nom is:mas is:pl"},
+              {"val", "st:val po:nom is:mas is:sg"},
+              {"vals", "st:val po:nom is:mas is:pl"},
+              {"vaux", "po:nom is:mas is:pl st:val"},
+              {"vaux", "st:valoir po:v3_it_x__a po:ipre po:1sg"},
+              {"idéal", "st:idéal po:nom is:mas is:sg"},
+              {"idéaux", "st:idéal po:nom is:mas is:pl"},
+              {"ciel", "st:ciel po:nom is:mas is:sg"},
+              {"ciels", "st:ciel po:nom is:mas is:pl"},
+              {"cieux", "st:cieux po:nom is:mas is:pl"},
+              {"chat", "st:chat po:nom is:mas is:sg"},
+              {"bal", "st:bal po:nom is:mas is:sg"},
+              {"bals", "st:bal po:nom is:mas is:pl"},
+              {"baux", "st:bail po:nom is:mas is:pl"},
+              {"chats", "st:chat po:nom is:mas is:pl"},
+          }) {}
 };
 
 // A dictionary that only says whether it knows a word, as a plain word list.

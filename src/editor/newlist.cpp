@@ -53,7 +53,7 @@ constexpr TKindExample aExamples[] = {
     {'R', {"nez", "bateau"}},
     {'L', {"cheval", "bijou"}},
     {'l', {"ripou"}},
-    {'I', {"oeil"}},
+    {'I', {"œil"}},
     {'i', {"ail"}},
     {'N', {"Dupont", "Bourbon (famille)"}},
 };

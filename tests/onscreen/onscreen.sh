@@ -15,13 +15,13 @@ shift 2
 source "$(dirname "$0")/../x11-driver.sh"
 
 require_tools Xvfb xdpyinfo xprop tint2
-for spec in "$@"; do
-    read -r _ _ wm _ <<<"$spec"
+for screen_case in "$@"; do
+    read -r _ _ wm _ <<<"$screen_case"
     case $wm in
     openbox | metacity) require_tools "$wm" ;;
     xfwm4) require_tools xfwm4 dbus-daemon ;;
     *)
-        echo "onscreen: no such window manager in \"$spec\"" >&2
+        echo "onscreen: no such window manager in \"$screen_case\"" >&2
         exit 2
         ;;
     esac
@@ -89,18 +89,18 @@ start_window_manager() {
 }
 
 failures=0
-for spec in "$@"; do
-    read -r screen panel wm environment <<<"$spec"
+for screen_case in "$@"; do
+    read -r screen panel wm environment <<<"$screen_case"
     start_xvfb "$work/xvfb.log" "${screen}x24"
     start_window_manager "$wm"
-    wait_until wm_running || fail "$spec: $wm did not start: $(cat "$work/$wm.log")"
+    wait_until wm_running || fail "$screen_case: $wm did not start: $(cat "$work/$wm.log")"
     if [ "$panel" = panel ]; then
         tint2 >"$work/tint2.log" 2>&1 &
         desktop_pids+=($!)
         wait_until panel_reserved "${screen#*x}" ||
-            fail "$spec: tint2 reserved no room: $(cat "$work/tint2.log")"
+            fail "$screen_case: tint2 reserved no room: $(cat "$work/tint2.log")"
     fi
-    echo "onscreen: $spec"
+    echo "onscreen: $screen_case"
     # shellcheck disable=SC2086 # the environment is words
     env $environment timeout 120 "$check" || failures=$((failures + 1))
     end_desktop

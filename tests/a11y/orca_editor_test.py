@@ -20,14 +20,13 @@ ends.
 import os
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
 import time
 
-from atspi_tools import (Failure, application, bounded_calls, end_process, find_node,
+from atspi_tools import (Failure, application, bounded_calls, find_node,
                          visible_windows, wait_for, xdotool)
-from orca_test import DebugLog, Speech
+from orca_test import run_with_orca
 
 TITLE = r"^plurinoms\.txt — Listes Plurinoms$"
 MOVES = 12  # rows heard one key at a time
@@ -207,17 +206,7 @@ def main():
     with open(path, "rb") as original:
         before = original.read()
     rows = rows_of(path)
-    log = DebugLog()
-    orca_output = os.path.join(work, "orca-output.txt")
-    orca = app = speech = None
-    status = 1
-    try:
-        with open(orca_output, "w") as output:
-            orca = subprocess.Popen(["orca", "--debug-file", log.path], cwd=work,
-                                    stdout=output, stderr=subprocess.STDOUT)
-        speech = Speech(log, orca)
-        speech.wait(r"Screen reader on\.", -1)
-        app = subprocess.Popen([editor, path], cwd=work)
+    def body(speech):
         focus_editor()
         noun, delays, heard_after = run(speech, rows, path)
         with open(path, "rb") as saved:
@@ -230,26 +219,14 @@ def main():
             raise Failure("the saved list is not the list with the code of "
                           f"{noun} changed ({len(after)} bytes for {len(before)})")
         delays.sort()
-        print(f"orca-editor-test: Orca read {len(delays)} rows, each heard "
-              f"{delays[len(delays) // 2] * 1000:.0f} ms after its key (median), "
-              f"{delays[-1] * 1000:.0f} ms at most; the lesson dialog heard "
-              f"{heard_after * 1000:.0f} ms after its key; the code change, Orca's own keys, "
-              f"the noun added and undone, the save, the lesson's choices and the lesson "
-              f"were all confirmed")
-        status = 0
-    except Failure as failure:
-        print(f"orca-editor-test: {failure}", file=sys.stderr)
-    finally:
-        end_process(app)
-        end_process(orca)
-        if status != 0:
-            with open(orca_output, errors="replace") as output:
-                print("Orca's own output:\n  " + "\n  ".join(output.read().splitlines()))
-            if speech:
-                print("Orca said:\n  " + "\n  ".join(speech.lines()))
-        log.close()
-        shutil.rmtree(work, ignore_errors=True)
-    return status
+        return (f"Orca read {len(delays)} rows, each heard "
+                f"{delays[len(delays) // 2] * 1000:.0f} ms after its key (median), "
+                f"{delays[-1] * 1000:.0f} ms at most; the lesson dialog heard "
+                f"{heard_after * 1000:.0f} ms after its key; the code change, Orca's own keys, "
+                f"the noun added and undone, the save, the lesson's choices and the lesson "
+                f"were all confirmed")
+
+    return run_with_orca("orca-editor-test", work, [editor, path], body)
 
 
 if __name__ == "__main__":

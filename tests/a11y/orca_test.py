@@ -110,6 +110,39 @@ class Speech:
         return len(self.lines()) - 1
 
 
+def run_with_orca(name, work, command, body):
+    """Starts Orca, its speech read from its debug log, and once it is on,
+    command in the folder work; then runs body(speech), which returns what
+    was heard. Returns 0 when body returns, 1 on a Failure, told with what
+    Orca wrote itself and all it said. Ends both processes and removes work."""
+    log = DebugLog()
+    orca_output = os.path.join(work, "orca-output.txt")
+    orca = app = speech = None
+    status = 1
+    try:
+        with open(orca_output, "w") as output:
+            orca = subprocess.Popen(["orca", "--debug-file", log.path], cwd=work,
+                                    stdout=output, stderr=subprocess.STDOUT)
+        speech = Speech(log, orca)
+        speech.wait(r"Screen reader on\.", -1)
+        app = subprocess.Popen(command, cwd=work)
+        print(f"{name}: {body(speech)}")
+        status = 0
+    except Failure as failure:
+        print(f"{name}: {failure}", file=sys.stderr)
+    finally:
+        end_process(app)
+        end_process(orca)
+        if status != 0:
+            with open(orca_output, errors="replace") as output:
+                print("Orca's own output:\n  " + "\n  ".join(output.read().splitlines()))
+            if speech:
+                print("Orca said:\n  " + "\n  ".join(speech.lines()))
+        log.close()
+        shutil.rmtree(work, ignore_errors=True)
+    return status
+
+
 def check_tree():
     """The accessibility tree names the controls that a learner uses."""
     import pyatspi
@@ -246,44 +279,22 @@ def main():
             print(f"orca-test: {tool} is missing (see scripts/setup.sh)", file=sys.stderr)
             return 1
     work = tempfile.mkdtemp(prefix="orca-test.")
-    log = DebugLog()
     with open(os.path.join(work, "plurinoms.txt"), "w", encoding="utf-8") as nouns:
         for noun, (kind, *_) in NOUNS.items():
             nouns.write(f"{noun:<30}{kind}\n")
     for name in ("help1.txt", "help2.txt"):
         shutil.copy(os.path.join(help_dir, name), work)
-    orca_output = os.path.join(work, "orca-output.txt")
-    orca = app = speech = None
-    status = 1
-    try:
-        with open(orca_output, "w") as output:
-            orca = subprocess.Popen(["orca", "--debug-file", log.path], cwd=work,
-                                    stdout=output, stderr=subprocess.STDOUT)
-        speech = Speech(log, orca)
-        speech.wait(r"Screen reader on\.", -1)
-        app = subprocess.Popen([program], cwd=work)
+
+    def body(speech):
         focus_main_window()
         check_tree()
         nouns, _ = play(speech)
         check_menu_item(speech)
         check_help(speech, help_dir)
-        print("orca-test: Orca spoke the nouns " + " and ".join(nouns) + ", both verdicts, "
-              "the plural spelt, the end of the exercise, the check item in both states and "
-              "the help")
-        status = 0
-    except Failure as failure:
-        print(f"orca-test: {failure}", file=sys.stderr)
-    finally:
-        end_process(app)
-        end_process(orca)
-        if status != 0:
-            with open(orca_output, errors="replace") as output:
-                print("Orca's own output:\n  " + "\n  ".join(output.read().splitlines()))
-            if speech:
-                print("Orca said:\n  " + "\n  ".join(speech.lines()))
-        log.close()
-        shutil.rmtree(work, ignore_errors=True)
-    return status
+        return ("Orca spoke the nouns " + " and ".join(nouns) + ", both verdicts, the plural "
+                "spelt, the end of the exercise, the check item in both states and the help")
+
+    return run_with_orca("orca-test", work, [program], body)
 
 
 if __name__ == "__main__":
